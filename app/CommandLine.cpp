@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+bool ParseFloat(const std::string& s, float& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stof(s, &used);
+    return used == s.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+bool ParseU64(const std::string& s, std::uint64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: toyshop [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--log FILE]";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseFloat(v, cl.seconds) || cl.seconds < 0.0f) {
+        error = "--seconds takes a number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.secondsGiven = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, cl.seed)) {
+        error = "--seed takes a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(cl.logFile)) return std::nullopt;
+    } else {
+      error = "unknown argument '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}

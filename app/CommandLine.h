@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the toyshop executable was asked to do.
+struct CommandLine {
+  bool headless = false;
+  float seconds = 5.0f;
+  bool secondsGiven = false;
+  std::uint64_t seed = 0;
+  std::string dataDir;
+  std::string logFile;
+
+  // Parses argv; on a bad argument returns nothing and fills `error`.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+int RunHeadless(const CommandLine& cl) {
+  engine::Engine engine;
+  engine::Random::InitState(cl.seed);
+  int frames = 0;
+  while (engine::Time::unscaledTimeAsDouble + 1e-9 < cl.seconds) {
+    engine.Step(kHeadlessFrameTime);
+    ++frames;
+  }
+  std::printf("toyshop: ran %d frames, %.2f s of game time, %.2f s unscaled (seed %llu)\n", frames,
+              engine::Time::timeAsDouble, engine::Time::unscaledTimeAsDouble,
+              static_cast<unsigned long long>(cl.seed));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = CommandLine::Parse(args, error);
+  if (!cl) {
+    std::fprintf(stderr, "toyshop: %s\n%s\n", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (!cl->logFile.empty() && engine::Log::AddFileSink(cl->logFile) < 0) {
+    std::fprintf(stderr, "toyshop: can't write the log file '%s'\n", cl->logFile.c_str());
+    return 2;
+  }
+  // Until the window exists every run is headless.
+  return RunHeadless(*cl);
+}

@@ -1,0 +1,388 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Game code reports failures as exceptions; the engine logs them and carries on with the
+// next behaviour, as a game engine does.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  } catch (...) {
+    Log::Error("Unknown exception");
+  }
+}
+}  // namespace
+
+Engine::Engine() {
+  assert(!current_ && "only one engine at a time");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  // Objects first (their destroy steps may still talk to modules), then the modules.
+  while (!scenes_.empty()) DestroyScene(scenes_.back().get());
+  routines_.Clear();
+  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) systems_.erase(*it);
+  current_ = nullptr;
+}
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
+  int id = nextHookId_++;
+  Hook h{id, phase, order, std::move(hook)};
+  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
+    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+  });
+  hooks_.insert(pos, std::move(h));
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+               hooks_.end());
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase) continue;
+    auto fn = hooks_[i].fn;  // a hook may remove itself
+    Guarded(fn);
+  }
+}
+
+Scene* Engine::CreateScene(std::string name, int buildIndex) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+  Scene* s = scenes_.back().get();
+  if (!activeScene_) activeScene_ = s;
+  return s;
+}
+
+void Engine::DestroyScene(Scene* scene) {
+  if (!scene) return;
+  // Roots from the back, so the list shrinks from its end.
+  while (!scene->roots().empty()) DestroyNow(scene->roots().back()->gameObject());
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
+  if (it == scenes_.end()) return;
+  scene->MarkDestroyed();
+  if (activeScene_ == scene) activeScene_ = nullptr;
+  if (persistentScene_ == scene) persistentScene_ = nullptr;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (!activeScene_) {
+    for (auto& s : scenes_)
+      if (s.get() != persistentScene_) {
+        activeScene_ = s.get();
+        break;
+      }
+  }
+}
+
+Scene* Engine::persistentScene() {
+  if (!persistentScene_) persistentScene_ = CreateScene("DontDestroyOnLoad", -1);
+  return persistentScene_;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  Transform* root = go->transform()->root();
+  GameObject* rootGo = root->gameObject();
+  Scene* from = rootGo->scene();
+  Scene* to = persistentScene();
+  if (from == to || !from) return;
+  auto& r = from->mutableRoots();
+  r.erase(std::remove(r.begin(), r.end(), root), r.end());
+  to->mutableRoots().push_back(root);
+  Scene::MoveHierarchy(*rootGo, *from, *to);
+}
+
+void Engine::BeginAwakeBatch() { ++awakeBatch_; }
+
+void Engine::EndAwakeBatch() {
+  if (awakeBatch_ == 0 || --awakeBatch_ > 0) return;
+  // Wake in creation order; components made while waking are woken too.
+  for (std::size_t i = 0; i < awakeQueue_.size(); ++i) {
+    auto [b, life] = awakeQueue_[i];
+    if (!life->alive || b->awoken_) continue;
+    if (b->gameObject()->activeInHierarchy()) Awaken(b);
+  }
+  awakeQueue_.clear();
+}
+
+void Engine::OnComponentAdded(Component* c) {
+  auto* b = dynamic_cast<Behaviour*>(c);
+  if (!b) return;
+  b->slot_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(b);
+  if (!b->gameObject()->activeInHierarchy()) return;
+  if (awakeBatch_ > 0) awakeQueue_.emplace_back(b, b->life());
+  else Awaken(b);
+}
+
+void Engine::Awaken(Behaviour* b) {
+  b->awoken_ = true;
+  Guarded([b] { b->Awake(); });
+  if (b->IsAlive() && b->enabled_ && b->gameObject()->activeInHierarchy() && !b->destroying_) Enable(b);
+}
+
+void Engine::Enable(Behaviour* b) {
+  if (b->live_) return;
+  b->live_ = true;
+  Guarded([b] { b->OnEnable(); });
+  if (!b->started_ && !b->startQueued_) {
+    b->startQueued_ = true;
+    startQueue_.push_back(b);
+  }
+}
+
+void Engine::Disable(Behaviour* b) {
+  if (!b->live_) return;
+  b->live_ = false;
+  Guarded([b] { b->OnDisable(); });
+}
+
+void Engine::OnActivated(Behaviour* b) {
+  if (!b->awoken_) {
+    if (awakeBatch_ > 0) awakeQueue_.emplace_back(b, b->life());
+    else Awaken(b);
+  } else if (b->enabled_) {
+    Enable(b);
+  }
+}
+
+void Engine::OnDeactivated(Behaviour* b) {
+  Disable(b);
+  routines_.StopAll(b);
+}
+
+void Engine::OnEnabledChanged(Behaviour* b) {
+  if (!b->awoken_ || !b->gameObject() || !b->gameObject()->activeInHierarchy() || b->destroying_) return;
+  if (b->enabled_) Enable(b);
+  else Disable(b);
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+  if (b->slot_ < 0) return;
+  auto slot = static_cast<std::size_t>(b->slot_);
+  if (slot < behaviours_.size() && behaviours_[slot] == b) {
+    behaviours_[slot] = nullptr;
+    ++holes_;
+  }
+  b->slot_ = -1;
+  auto it = std::find(startQueue_.begin(), startQueue_.end(), b);
+  if (it != startQueue_.end()) *it = nullptr;
+}
+
+void Engine::CompactBehaviours() {
+  if (holes_ == 0) return;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b) continue;
+    b->slot_ = static_cast<int>(out);
+    behaviours_[out++] = b;
+  }
+  behaviours_.resize(out);
+  holes_ = 0;
+}
+
+void Engine::RunStarts() {
+  // Starts may enable more behaviours; they start in this frame too.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Behaviour* b = startQueue_[i];
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (!b->live_ || b->started_ || !b->IsAlive()) continue;
+    b->started_ = true;
+    Guarded([b] { b->Start(); });
+  }
+  startQueue_.clear();
+}
+
+bool Engine::IsDestroyQueued(const Object* obj) const {
+  for (auto& [o, life] : destroyQueue_)
+    if (o == obj && life->alive) return true;
+  return false;
+}
+
+void Engine::QueueDestroy(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  destroyQueue_.emplace_back(obj, obj->life());
+}
+
+void Engine::ProcessDestroys() {
+  while (!destroyQueue_.empty()) {
+    auto batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& [obj, life] : batch)
+      if (life->alive) DestroyNow(obj);
+  }
+}
+
+void Engine::DestroyNow(Object* obj) {
+  if (!obj || !obj->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+  else if (auto* s = dynamic_cast<Scene*>(obj)) DestroyScene(s);
+  else obj->MarkDestroyed();
+}
+
+namespace {
+void CollectHierarchy(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* c : go->transform()->children()) CollectHierarchy(c->gameObject(), out);
+}
+}  // namespace
+
+void Engine::DestroyGameObjectNow(GameObject* go) {
+  if (go->destroying_) return;
+  std::vector<GameObject*> all;
+  CollectHierarchy(go, all);
+  for (GameObject* g : all) g->destroying_ = true;
+  // Every disable and destroy step runs while the whole hierarchy still exists.
+  for (GameObject* g : all) {
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+      if (!b || b->destroying_) continue;
+      b->destroying_ = true;
+      Disable(b);
+      routines_.StopAll(b);
+      if (b->awoken_) Guarded([b] { b->OnDestroy(); });
+    }
+  }
+  for (GameObject* g : all) {
+    for (auto& c : g->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) UnregisterBehaviour(b);
+      c->MarkDestroyed();
+    }
+    g->MarkDestroyed();
+  }
+  // Detach the root of the destroyed hierarchy, then free children before parents.
+  Transform* t = go->transform();
+  if (Transform* p = t->parent()) {
+    auto& c = p->children_;
+    c.erase(std::remove(c.begin(), c.end(), t), c.end());
+    t->parent_ = nullptr;
+  } else if (Scene* s = go->scene()) {
+    auto& r = s->mutableRoots();
+    r.erase(std::remove(r.begin(), r.end(), t), r.end());
+  }
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    GameObject* g = *it;
+    g->transform()->children_.clear();
+    if (Scene* s = g->scene()) s->Release(g).reset();
+  }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject();
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("Can't destroy a transform; destroy its game object instead");
+    return;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (b->destroying_) return;
+    b->destroying_ = true;
+    Disable(b);
+    routines_.StopAll(b);
+    if (b->awoken_) Guarded([b] { b->OnDestroy(); });
+    UnregisterBehaviour(b);
+  }
+  c->MarkDestroyed();
+  if (!go) return;
+  auto& list = go->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Engine::Step(float frameTime) { Step(frameTime, frameTime); }
+
+void Engine::Step(float frameTime, float realTime) {
+  // 1. Time.
+  ++Time::frameCount;
+  float dt = std::min(frameTime, Time::maximumDeltaTime) * Time::timeScale;
+  Time::deltaTime = dt;
+  Time::unscaledDeltaTime = frameTime;
+  Time::timeAsDouble += dt;
+  Time::time = static_cast<float>(Time::timeAsDouble);
+  Time::unscaledTimeAsDouble += frameTime;
+  Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
+  Time::realtimeSinceStartupAsDouble += realTime;
+  Time::realtimeSinceStartup = static_cast<float>(Time::realtimeSinceStartupAsDouble);
+
+  // 2. Fixed steps. Behaviours enabled since the last frame start before their first one.
+  fixedAccumulator_ += dt;
+  if (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime) RunStarts();
+  const double step = Time::fixedDeltaTime;
+  while (step > 0.0 && fixedAccumulator_ + 1e-7 >= step) {
+    fixedAccumulator_ -= step;
+    Time::inFixedTimeStep = true;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->live_ && b->started_) Guarded([b] { b->FixedUpdate(); });
+    }
+    RunHooks(FramePhase::FixedStep);
+    Time::inFixedTimeStep = false;
+  }
+  if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+  Time::deltaTime = dt;
+
+  // 3. Scene operations.
+  RunHooks(FramePhase::SceneOperations);
+  // 4. Start.
+  RunStarts();
+  // 5. Update, in creation order; behaviours made during it wait for the next frame.
+  {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->live_ && b->started_) Guarded([b] { b->Update(); });
+    }
+  }
+  // 6. Routines.
+  routines_.ResumeReady();
+  // 7. Animators and navigation.
+  RunHooks(FramePhase::AfterRoutines);
+  // 8. Tweens.
+  RunHooks(FramePhase::Tweens);
+  // 9. LateUpdate, then the camera brain.
+  {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b && b->live_ && b->started_) Guarded([b] { b->LateUpdate(); });
+    }
+  }
+  RunHooks(FramePhase::AfterLateUpdate);
+  // 10. Deferred destroys, then the store's commit.
+  ProcessDestroys();
+  CompactBehaviours();
+  RunHooks(FramePhase::EndOfFrame);
+  // 11. Render.
+  RunHooks(FramePhase::Render);
+}
+
+void Object::Destroy(Object* obj) {
+  if (Engine* e = Engine::Current()) e->QueueDestroy(obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+  if (Engine* e = Engine::Current()) e->DestroyNow(obj);
+}
+
+}  // namespace engine
