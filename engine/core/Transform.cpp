@@ -142,3 +142,8 @@ void Transform::TakeOver(Transform& old) {
 }
 
 }  // namespace engine
+
+#include "engine/core/TypeRegistry.h"
+namespace engine {
+ENGINE_REGISTER_TRANSFORM(Transform);
+}
