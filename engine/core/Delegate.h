@@ -47,8 +47,7 @@ class Delegate {
   }
 
   // A lambda or other callable. `owner`, when given, ends the delegate's life with it.
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_convertible_v<F, void (*)(Args...)>>>
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
   static Delegate Lambda(F&& f, const Object* owner = nullptr) {
     Delegate d;
     d.fn_ = std::forward<F>(f);
