@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <system_error>
 
 #include "platform/CurlWebRequest.h"
 #include "platform/DesktopBrowser.h"
@@ -15,7 +16,8 @@ std::filesystem::path DefaultDataDir() {
   if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "toyshop";
   const char* home = std::getenv("HOME");
   if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "toyshop";
-  return std::filesystem::current_path() / "toyshop-data";
+  std::error_code ec;
+  return std::filesystem::current_path(ec) / "toyshop-data";
 }
 
 std::filesystem::path InstallDesktopServices(const std::string& dataDir) {
