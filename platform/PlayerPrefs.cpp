@@ -72,14 +72,16 @@ void EnsureCommitHook() {
   if (e && e != hookedEngine) e->System<PrefsCommitter>();
 }
 
-void Record(std::string_view key, std::optional<PreferenceValue> value) {
+// `value` null records a delete.
+void Record(std::string_view key, const PreferenceValue* value) {
   State& s = S();
   if (!s.store) return;
   auto it = s.pending.find(key);
-  if (it != s.pending.end())
-    it->second = std::move(value);
+  if (it == s.pending.end()) it = s.pending.emplace(std::string(key), std::nullopt).first;
+  if (value)
+    it->second.emplace(*value);
   else
-    s.pending.emplace(std::string(key), std::move(value));
+    it->second.reset();
   EnsureCommitHook();
 }
 
@@ -89,11 +91,11 @@ void Set(std::string_view key, T value) {
   auto it = s.values.find(key);
   if (it != s.values.end()) {
     if (const T* old = std::get_if<T>(&it->second); old && *old == value) return;
-    it->second = value;
+    it->second.template emplace<T>(std::move(value));
   } else {
-    s.values.emplace(std::string(key), value);
+    it = s.values.emplace(std::string(key), PreferenceValue(std::in_place_type<T>, std::move(value))).first;
   }
-  Record(key, PreferenceValue(std::move(value)));
+  Record(key, &it->second);
 }
 
 template <class T>
@@ -146,7 +148,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
-  Record(key, std::nullopt);
+  Record(key, nullptr);
 }
 
 void PlayerPrefs::DeleteAll() {

@@ -21,16 +21,18 @@ engine::StaticReset reset([] { WebRequest::SetCurrent(nullptr); });
 
 engine::Engine* pumpedEngine = nullptr;
 
-// Drives the active implementation once per frame of the engine it belongs to. It runs
-// right after the routines resume, where a routine waiting on a request would see it end.
+// Drives the active implementation once per frame of the engine it belongs to. It sits at
+// the end of the frame, just before the preferences commit, so what a callback saves is
+// saved that frame; and a pump made from inside another module's hook is added after it
+// rather than in front of it.
 class WebRequestPump : public engine::EngineSystem {
  public:
-  static constexpr int kHookOrder = -1000;
+  static constexpr int kHookOrder = 900000;
 
   explicit WebRequestPump(engine::Engine& engine) : engine_(engine) {
     pumpedEngine = &engine;
     engine.AddHook(
-        engine::FramePhase::AfterRoutines, [] { WebRequest::Current().Update(); }, kHookOrder);
+        engine::FramePhase::EndOfFrame, [] { WebRequest::Current().Update(); }, kHookOrder);
   }
   ~WebRequestPump() override {
     if (pumpedEngine == &engine_) pumpedEngine = nullptr;

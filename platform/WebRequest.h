@@ -19,9 +19,9 @@ struct WebResponse {
 };
 
 // Small requests to the web that the game makes without waiting for them. The result comes to
-// the callback on the main thread on a later frame (right after the routines have resumed),
-// never inside the call that started the request. After the static reset the active
-// implementation is a RecordingWebRequest, so no test reaches the network by accident.
+// the callback on the main thread at the end of a later frame, never inside the call that
+// started the request. After the static reset the active implementation is a
+// RecordingWebRequest, so no test reaches the network by accident.
 class WebRequest {
  public:
   using Callback = std::function<void(const WebResponse&)>;
