@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "platform/DesktopServices.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "toyshop: can't write the log file '%s'\n", cl->logFile.c_str());
     return 2;
   }
+  platform::InstallDesktopServices(cl->dataDir);
   // Until the window exists every run is headless.
   return RunHeadless(*cl);
 }
