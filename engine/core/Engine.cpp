@@ -56,9 +56,15 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase != phase) continue;
-    auto fn = hooks_[i].fn;  // a hook may remove itself
+  // Walk the hooks this phase had when it began: a hook may add or remove hooks.
+  std::vector<int>& ids = hookSnapshot_;
+  ids.clear();
+  for (const Hook& h : hooks_)
+    if (h.phase == phase) ids.push_back(h.id);
+  for (int id : ids) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (it == hooks_.end()) continue;
+    auto fn = it->fn;
     Guarded(fn);
   }
 }

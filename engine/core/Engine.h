@@ -132,6 +132,7 @@ class Engine {
   int awakeBatch_ = 0;
   RoutineScheduler routines_;
   std::vector<Hook> hooks_;
+  std::vector<int> hookSnapshot_;
   int nextHookId_ = 1;
   double fixedAccumulator_ = 0.0;
   std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;

@@ -135,3 +135,22 @@ TEST(FixedStepTest, MaximumDeltaTimeCapsALongFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineHookTest, HooksAddedWhileAPhaseRunsWaitForTheNextFrameAndRunInOrder) {
+  engine::testing::World world;
+  std::vector<std::string> order;
+  auto& e = world.engine();
+  e.AddHook(FramePhase::Tweens, [&] {
+    order.push_back("b");
+    if (order.size() == 1) e.AddHook(FramePhase::Tweens, [&] { order.push_back("a"); }, -1);
+  });
+  e.AddHook(FramePhase::AfterRoutines, [&] { order.push_back("routines"); });
+  world.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"routines", "b"}));
+  world.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"routines", "b", "routines", "a", "b"}));
+}
+
+}  // namespace
