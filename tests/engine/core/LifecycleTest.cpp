@@ -142,9 +142,10 @@ TEST(EngineHookTest, HooksAddedWhileAPhaseRunsWaitForTheNextFrameAndRunInOrder) 
   engine::testing::World world;
   std::vector<std::string> order;
   auto& e = world.engine();
+  bool added = false;
   e.AddHook(FramePhase::Tweens, [&] {
     order.push_back("b");
-    if (order.size() == 1) e.AddHook(FramePhase::Tweens, [&] { order.push_back("a"); }, -1);
+    if (!std::exchange(added, true)) e.AddHook(FramePhase::Tweens, [&] { order.push_back("a"); }, -1);
   });
   e.AddHook(FramePhase::AfterRoutines, [&] { order.push_back("routines"); });
   world.Step();
