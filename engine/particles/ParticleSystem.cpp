@@ -90,9 +90,9 @@ void ParticleSystem::Update() {
     const int n = static_cast<int>(pending_);
     pending_ -= static_cast<float>(n);
     Emit(n);
-    if (time_ >= duration) {
+    if (time_ + 1e-5f >= duration) {
       if (looping && duration > 0.0f) {
-        time_ = std::fmod(time_, duration);
+        time_ = std::max(0.0f, time_ - duration);
         Emit(burstCount);
       } else {
         emitting_ = false;
