@@ -88,15 +88,17 @@ void ScrollRect::MoveContent(Vector2 position) {
   c->SetAnchoredPosition(position);
 }
 
-bool ScrollRect::LocalPointer(const PointerEventData& eventData, Vector2& local) const {
+bool ScrollRect::LocalPointer(Vector2 screenPoint, Vector2& local) const {
   Canvas* canvas = GetComponentInParent<Canvas>();
   return RectTransformUtility::ScreenPointToLocalPointInRectangle(
-      view(), eventData.position, canvas ? canvas->eventCamera() : nullptr, local);
+      view(), screenPoint, canvas ? canvas->eventCamera() : nullptr, local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!content || !isActiveAndEnabled()) return;
-  if (!LocalPointer(eventData, pointerStart_)) return;
+  // From the press, not from where the drag threshold was crossed, so the content stays
+  // under the finger.
+  if (!LocalPointer(eventData.pressPosition, pointerStart_)) return;
   contentStart_ = content->anchoredPosition();
   prevPosition_ = contentStart_;
   velocity_ = {};
@@ -106,7 +108,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
   if (!dragging_ || !content || !isActiveAndEnabled()) return;
   Vector2 local;
-  if (!LocalPointer(eventData, local)) return;
+  if (!LocalPointer(eventData.position, local)) return;
   MoveContent(contentStart_ + (local - pointerStart_));
 }
 

@@ -52,7 +52,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   Rect ContentBounds() const;
   // How far the content must move to respect the clamping.
   Vector2 ClampOffset(Vector2 position) const;
-  bool LocalPointer(const PointerEventData& eventData, Vector2& local) const;
+  bool LocalPointer(Vector2 screenPoint, Vector2& local) const;
   void MoveContent(Vector2 position);
 
   bool dragging_ = false;
