@@ -32,6 +32,10 @@ struct ScreenCase {
   Rect stretched;  // a panel 20 in from every edge
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width << " x " << c.height << " match " << c.match;
+}
+
 class CanvasLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(CanvasLayoutTest, AnchoredAndStretchedRectanglesFollowTheScreen) {
