@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
@@ -30,7 +33,17 @@ bool Above(const Candidate& a, const Candidate& b) {
 }
 }  // namespace
 
-EventSystem::EventSystem(Engine&) {}
+EventSystem::EventSystem(Engine&) {
+  // 3D hits come from the physics scene unless a test or tool puts its own query in.
+  worldRaycaster_ = [](const Ray& ray) {
+    std::vector<WorldHit> hits;
+    for (const RaycastHit& h : Physics::RaycastAll(ray, Physics::Infinity, Physics::AllLayers)) {
+      if (!h.collider) continue;
+      hits.push_back({h.collider->gameObject(), h.distance, h.point, h.normal});
+    }
+    return hits;
+  };
+}
 
 EventSystem* EventSystem::current() {
   Engine* e = Engine::Current();
