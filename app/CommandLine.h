@@ -13,6 +13,9 @@ struct CommandLine {
   std::uint64_t seed = 0;
   std::string dataDir;
   std::string logFile;
+  // --check-data [DIR]: load every data file and report problems instead of running.
+  bool checkData = false;
+  std::string checkDataDir;  // empty: the project's data/
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

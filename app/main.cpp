@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/DataDirectory.h"
 #include "platform/DesktopServices.h"
 
 namespace {
@@ -27,6 +30,18 @@ int RunHeadless(const CommandLine& cl) {
   return 0;
 }
 
+// Prints each problem on its own line; the exit code tells scripts whether the data is clean.
+int CheckData(const CommandLine& cl) {
+  engine::Engine engine;
+  std::filesystem::path dir =
+      cl.checkDataDir.empty() ? engine::DataDirectory::DefaultRoot() : std::filesystem::path(cl.checkDataDir);
+  engine::DataCheck::Report report = engine::DataCheck::Run(dir);
+  for (const std::string& p : report.problems) std::printf("%s\n", p.c_str());
+  std::fprintf(stderr, "toyshop: checked %d data files in %s: %zu problem(s)\n", report.filesChecked,
+               dir.string().c_str(), report.problems.size());
+  return report.problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "toyshop: can't write the log file '%s'\n", cl->logFile.c_str());
     return 2;
   }
+  if (cl->checkData) return CheckData(*cl);
   platform::InstallDesktopServices(cl->dataDir);
   // Until the window exists every run is headless.
   return RunHeadless(*cl);
