@@ -8,7 +8,7 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-  if (slot_ >= 0 && Engine::Current()) Engine::Current()->UnregisterBehaviour(this);
+  if (registered_ && Engine::Current()) Engine::Current()->UnregisterBehaviour(this);
 }
 
 void Behaviour::SetEnabled(bool value) {

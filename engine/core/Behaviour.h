@@ -47,7 +47,8 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool live_ = false;  // awake, active in hierarchy and enabled: the frame loop calls it
   bool destroying_ = false;
-  int slot_ = -1;      // index in the engine's behaviour list
+  bool registered_ = false;
+  int loopSlot_[3] = {-1, -1, -1};  // index in each of the engine's per-frame lists
 };
 
 }  // namespace engine

@@ -24,7 +24,30 @@ void Guarded(F&& f) {
     Log::Error("Unknown exception");
   }
 }
+
+// Whether a behaviour's class overrides one of the per-frame steps. GCC can read the function
+// a virtual call would reach; elsewhere every behaviour takes part in every loop.
+bool OverridesStep(Behaviour* b, int loop) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+  static Behaviour probe;
+  using Step = void (Behaviour::*)();
+  static constexpr Step steps[3] = {&Behaviour::Update, &Behaviour::LateUpdate, &Behaviour::FixedUpdate};
+  Step step = steps[loop];
+  return reinterpret_cast<void*>(b->*step) != reinterpret_cast<void*>(probe.*step);
+#pragma GCC diagnostic pop
+#else
+  (void)b;
+  (void)loop;
+  return true;
+#endif
+}
+
 }  // namespace
+
+bool Engine::Overrides(Behaviour* b, Loop loop) { return OverridesStep(b, loop); }
 
 Engine::Engine() {
   assert(!current_ && "only one engine at a time");
@@ -130,8 +153,14 @@ void Engine::EndAwakeBatch() {
 void Engine::OnComponentAdded(Component* c) {
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
-  b->slot_ = static_cast<int>(behaviours_.size());
-  behaviours_.push_back(b);
+  b->registered_ = true;
+  ++behaviourCount_;
+  for (int loop = 0; loop < 3; ++loop) {
+    if (!Overrides(b, static_cast<Loop>(loop))) continue;
+    auto& list = loops_[loop].items;
+    b->loopSlot_[loop] = static_cast<int>(list.size());
+    list.push_back(b);
+  }
   if (!b->gameObject()->activeInHierarchy()) return;
   if (awakeBatch_ > 0) awakeQueue_.emplace_back(b, b->life());
   else Awaken(b);
@@ -180,28 +209,46 @@ void Engine::OnEnabledChanged(Behaviour* b) {
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-  if (b->slot_ < 0) return;
-  auto slot = static_cast<std::size_t>(b->slot_);
-  if (slot < behaviours_.size() && behaviours_[slot] == b) {
-    behaviours_[slot] = nullptr;
-    ++holes_;
+  if (!b->registered_) return;
+  b->registered_ = false;
+  --behaviourCount_;
+  for (int loop = 0; loop < 3; ++loop) {
+    int slot = b->loopSlot_[loop];
+    b->loopSlot_[loop] = -1;
+    auto& list = loops_[loop];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < list.items.size() && list.items[static_cast<std::size_t>(slot)] == b) {
+      list.items[static_cast<std::size_t>(slot)] = nullptr;
+      ++list.holes;
+    }
   }
-  b->slot_ = -1;
   auto it = std::find(startQueue_.begin(), startQueue_.end(), b);
   if (it != startQueue_.end()) *it = nullptr;
 }
 
 void Engine::CompactBehaviours() {
-  if (holes_ == 0) return;
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (!b) continue;
-    b->slot_ = static_cast<int>(out);
-    behaviours_[out++] = b;
+  for (int loop = 0; loop < 3; ++loop) {
+    LoopList& list = loops_[loop];
+    if (list.holes == 0) continue;
+    std::size_t out = 0;
+    for (Behaviour* b : list.items) {
+      if (!b) continue;
+      b->loopSlot_[loop] = static_cast<int>(out);
+      list.items[out++] = b;
+    }
+    list.items.resize(out);
+    list.holes = 0;
   }
-  behaviours_.resize(out);
-  holes_ = 0;
+}
+
+template <class F>
+void Engine::RunLoop(Loop loop, F&& call) {
+  // Behaviours made during the loop join it from the next frame.
+  auto& items = loops_[loop].items;
+  const std::size_t n = items.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Behaviour* b = items[i];
+    if (b && b->live_ && b->started_) Guarded([&] { call(b); });
+  }
 }
 
 void Engine::RunStarts() {
@@ -337,11 +384,7 @@ void Engine::Step(float frameTime, float realTime) {
     Time::inFixedTimeStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->live_ && b->started_) Guarded([b] { b->FixedUpdate(); });
-    }
+    RunLoop(kFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
     RunHooks(FramePhase::FixedStep);
     Time::inFixedTimeStep = false;
   }
@@ -353,13 +396,7 @@ void Engine::Step(float frameTime, float realTime) {
   // 4. Start.
   RunStarts();
   // 5. Update, in creation order; behaviours made during it wait for the next frame.
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->live_ && b->started_) Guarded([b] { b->Update(); });
-    }
-  }
+  RunLoop(kUpdate, [](Behaviour* b) { b->Update(); });
   // 6. Routines.
   routines_.ResumeReady();
   // 7. Animators and navigation.
@@ -367,13 +404,7 @@ void Engine::Step(float frameTime, float realTime) {
   // 8. Tweens.
   RunHooks(FramePhase::Tweens);
   // 9. LateUpdate, then the camera brain.
-  {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Behaviour* b = behaviours_[i];
-      if (b && b->live_ && b->started_) Guarded([b] { b->LateUpdate(); });
-    }
-  }
+  RunLoop(kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunHooks(FramePhase::AfterLateUpdate);
   // 10. Deferred destroys, then the store's commit.
   ProcessDestroys();

@@ -102,7 +102,7 @@ class Engine {
   void UnregisterBehaviour(Behaviour* b);
   bool IsDestroyQueued(const Object* obj) const;
 
-  std::size_t behaviourCount() const { return behaviours_.size() - holes_; }
+  std::size_t behaviourCount() const { return behaviourCount_; }
 
  private:
   struct Hook {
@@ -126,8 +126,18 @@ class Engine {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;
   Scene* persistentScene_ = nullptr;
-  std::vector<Behaviour*> behaviours_;
-  std::size_t holes_ = 0;
+  // Per-frame lists in creation order, one per loop; a behaviour is only in the lists of the
+  // steps it overrides, so the frame touches no behaviour that has nothing to do.
+  enum Loop { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2 };
+  struct LoopList {
+    std::vector<Behaviour*> items;
+    std::size_t holes = 0;
+  };
+  template <class F>
+  void RunLoop(Loop loop, F&& call);
+  static bool Overrides(Behaviour* b, Loop loop);
+  LoopList loops_[3];
+  std::size_t behaviourCount_ = 0;
   std::vector<Behaviour*> startQueue_;
   std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> destroyQueue_;
   std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>> awakeQueue_;
