@@ -223,6 +223,22 @@ void SceneLoader::ReadTransform(const Json& j, GameObject& go, const std::string
   if (auto f = j.find("fields"); f != j.end()) pending_.push_back({tr, &*f, where});
 }
 
+void SceneLoader::ReadObjectHeader(const Json& j, GameObject& go, const std::string& path,
+                                   bool allowTransformType) {
+  auto fail = [&](const std::string& p) { Fail(path, p); };
+  if (auto a = j.find("active"); a != j.end()) {
+    if (!a->is_boolean()) fail("\"active\" must be true or false");
+    go.SetActive(a->get<bool>());
+  }
+  if (auto l = j.find("layer"); l != j.end()) {
+    if (!l->is_number_integer() || l->get<std::int64_t>() < 0 || l->get<std::int64_t>() > 31)
+      fail("\"layer\" must be a whole number from 0 to 31, not " + DescribeJson(*l));
+    go.SetLayer(static_cast<int>(l->get<std::int64_t>()));
+  }
+  if (auto t = j.find("transform"); t != j.end()) ReadTransform(*t, go, path, allowTransformType);
+  if (auto id = j.find("id"); id != j.end()) RegisterId(*id, &go, path);
+}
+
 GameObject* SceneLoader::BuildObject(const Json& j, Transform* parent, const std::string& parentPath,
                                      int depth) {
   if (!j.is_object()) Fail(parentPath, "expected an object, got " + DescribeJson(j));
@@ -240,17 +256,7 @@ GameObject* SceneLoader::BuildObject(const Json& j, Transform* parent, const std
 
   GameObject* go = GameObject::Create(name, parent);
   if (parent == holder_) made_.push_back(go);
-  if (auto a = j.find("active"); a != j.end()) {
-    if (!a->is_boolean()) fail("\"active\" must be true or false");
-    go->SetActive(a->get<bool>());
-  }
-  if (auto l = j.find("layer"); l != j.end()) {
-    if (!l->is_number_integer() || l->get<std::int64_t>() < 0 || l->get<std::int64_t>() > 31)
-      fail("\"layer\" must be a whole number from 0 to 31, not " + DescribeJson(*l));
-    go->SetLayer(static_cast<int>(l->get<std::int64_t>()));
-  }
-  if (auto t = j.find("transform"); t != j.end()) ReadTransform(*t, *go, path, true);
-  if (auto id = j.find("id"); id != j.end()) RegisterId(*id, go, path);
+  ReadObjectHeader(j, *go, path, true);
 
   if (auto cs = j.find("components"); cs != j.end()) {
     if (!cs->is_array()) fail("\"components\" must be a list");
@@ -300,17 +306,7 @@ GameObject* SceneLoader::BuildInstance(const Json& j, Transform* parent, const s
   go->SetActive(tpl->root()->activeSelf());
 
   if (auto n = j.find("name"); n != j.end()) go->SetName(n->get<std::string>());
-  if (auto a = j.find("active"); a != j.end()) {
-    if (!a->is_boolean()) fail("\"active\" must be true or false");
-    go->SetActive(a->get<bool>());
-  }
-  if (auto l = j.find("layer"); l != j.end()) {
-    if (!l->is_number_integer() || l->get<std::int64_t>() < 0 || l->get<std::int64_t>() > 31)
-      fail("\"layer\" must be a whole number from 0 to 31, not " + DescribeJson(*l));
-    go->SetLayer(static_cast<int>(l->get<std::int64_t>()));
-  }
-  if (auto t = j.find("transform"); t != j.end()) ReadTransform(*t, *go, path, false);
-  if (auto id = j.find("id"); id != j.end()) RegisterId(*id, go, path);
+  ReadObjectHeader(j, *go, path, false);
 
   if (auto ov = j.find("overrides"); ov != j.end()) {
     if (!ov->is_array()) fail("\"overrides\" must be a list");

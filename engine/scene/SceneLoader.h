@@ -44,6 +44,8 @@ class SceneLoader {
   };
   GameObject* BuildObject(const Json& j, Transform* parent, const std::string& parentPath, int depth);
   GameObject* BuildInstance(const Json& j, Transform* parent, const std::string& path);
+  // The keys every object and template instance may carry: active, layer, transform, id.
+  void ReadObjectHeader(const Json& j, GameObject& go, const std::string& path, bool allowTransformType);
   void ReadTransform(const Json& j, GameObject& go, const std::string& path, bool allowType);
   void RegisterId(const Json& id, Object* target, const std::string& path);
   void ApplyPending();

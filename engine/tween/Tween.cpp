@@ -213,28 +213,31 @@ Tween Tween::LocalRotate(Transform* t, Vector3 endEuler, float duration, RotateM
   return RotateTween(t, endEuler, duration, mode, true, Start);
 }
 
-Tween Tween::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+namespace {
+std::shared_ptr<TweenCore> MakePunch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                     Vector3 punch, float duration, int vibrato, float elasticity) {
   auto core = std::make_shared<PunchCore<Vector3>>();
-  core->getter = [t] { return t->localScale(); };
-  core->setter = [t](Vector3 v) { t->SetLocalScale(v); };
+  core->getter = std::move(getter);
+  core->setter = std::move(setter);
   core->punch = punch;
   core->vibrato = vibrato;
   core->elasticity = Mathf::Clamp01(elasticity);
   core->duration = duration;
   core->ease = Ease::Linear;
-  return Start(core, t);
+  return core;
+}
+}  // namespace
+
+Tween Tween::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
+  return Start(MakePunch([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch,
+                         duration, vibrato, elasticity),
+               t);
 }
 
 Tween Tween::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-  auto core = std::make_shared<PunchCore<Vector3>>();
-  core->getter = [t] { return t->localPosition(); };
-  core->setter = [t](Vector3 v) { t->SetLocalPosition(v); };
-  core->punch = punch;
-  core->vibrato = vibrato;
-  core->elasticity = Mathf::Clamp01(elasticity);
-  core->duration = duration;
-  core->ease = Ease::Linear;
-  return Start(core, t);
+  return Start(MakePunch([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+                         punch, duration, vibrato, elasticity),
+               t);
 }
 
 int Tween::KillAll(const Object* target, bool complete) {

@@ -40,6 +40,13 @@ void TweenCore::Update(float dt) {
   if (!killed && !Endless() && next >= full) Complete();
 }
 
+TweenCore::LoopPosition TweenCore::LoopAt(double pos) const {
+  // Past the end of a finite tween it rests at the end of its last loop.
+  if (!Endless() && pos >= FullDuration()) return {loops - 1, static_cast<double>(duration)};
+  auto loop = static_cast<long long>(std::floor(pos / duration));
+  return {loop, pos - static_cast<double>(loop) * duration};
+}
+
 void TweenCore::Goto(double pos) {
   if (!started) {
     started = true;
@@ -50,15 +57,7 @@ void TweenCore::Goto(double pos) {
     Apply(Evaluate(ease, 1.0f));
     return;
   }
-  long long loop;
-  double local;
-  if (!Endless() && pos >= FullDuration()) {
-    loop = loops - 1;
-    local = duration;
-  } else {
-    loop = static_cast<long long>(std::floor(pos / duration));
-    local = pos - static_cast<double>(loop) * duration;
-  }
+  auto [loop, local] = LoopAt(pos);
   float t = static_cast<float>(local / duration);
   if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
   Apply(Evaluate(ease, t));
@@ -141,15 +140,7 @@ void SequenceCore::Goto(double pos) {
     Render(0.0);
     return;
   }
-  long long loop;
-  double local;
-  if (!Endless() && pos >= FullDuration()) {
-    loop = loops - 1;
-    local = duration;
-  } else {
-    loop = static_cast<long long>(std::floor(pos / duration));
-    local = pos - static_cast<double>(loop) * duration;
-  }
+  auto [loop, local] = LoopAt(pos);
   if (loop != loopShown_) {
     if (loopType == LoopType::Restart) {
       // Finish the loop that ended, then start the steps over.

@@ -43,6 +43,12 @@ class TweenCore {
   bool TargetDead() const { return targetLife_ && !targetLife_->alive; }
 
   bool Endless() const { return loops < 0; }
+  struct LoopPosition {
+    long long loop;
+    double local;  // time into that loop
+  };
+  // Which loop a timeline position falls in; needs a positive duration.
+  LoopPosition LoopAt(double pos) const;
   // Duration of all loops; infinite for endless loops.
   double FullDuration() const {
     return Endless() ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;
