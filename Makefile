@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET_TEST := $(if $(filter true,$(CI)),ci,debug)
 RUN_ARGS ?=
 
-.PHONY: deps run test build bench format clean
+.PHONY: deps run test build bench format format-check clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -15,7 +15,7 @@ build: deps
 run: build
 	./build/release/toyshop $(RUN_ARGS)
 
-test: deps
+test: deps format-check
 	cmake --preset $(PRESET_TEST)
 	cmake --build --preset $(PRESET_TEST) -j $(JOBS)
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
@@ -25,6 +25,12 @@ bench: build
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+format-check:
+	@files=$$(git ls-files '*.h' '*.cpp' 2>/dev/null); \
+	if [ -n "$$files" ] && command -v clang-format >/dev/null; then \
+	  clang-format --dry-run --Werror $$files || { echo "Formatting differs from .clang-format: run 'make format'"; exit 1; }; \
+	fi
 
 clean:
 	rm -rf build

@@ -33,7 +33,9 @@ void Camera::Fields(FieldVisitor& v) {
   v.Field("isMainCamera", isMainCamera);
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+  Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
   auto& list = Enabled();
@@ -46,7 +48,9 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() {
+  return Enabled();
+}
 
 float Camera::aspect() const {
   return Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 1.0f;
@@ -108,7 +112,8 @@ Ray Camera::ViewportPointToRay(Vector2 vp) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 s) const {
-  return ViewportPointToRay({s.x / static_cast<float>(Screen::width), s.y / static_cast<float>(Screen::height)});
+  return ViewportPointToRay(
+      {s.x / static_cast<float>(Screen::width), s.y / static_cast<float>(Screen::height)});
 }
 
 }  // namespace engine

@@ -63,7 +63,8 @@ class Delegate {
   void operator()(Args... args) const { fn_(std::forward<Args>(args)...); }
 
   bool operator==(const Delegate& o) const {
-    return receiver_ == o.receiver_ && lambda_ == o.lambda_ && key_ == o.key_ && static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
+    return receiver_ == o.receiver_ && lambda_ == o.lambda_ && key_ == o.key_ &&
+           static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
   }
 
  private:

@@ -47,7 +47,9 @@ bool OverridesStep(Behaviour* b, int loop) {
 
 }  // namespace
 
-bool Engine::Overrides(Behaviour* b, Loop loop) { return OverridesStep(b, loop); }
+bool Engine::Overrides(Behaviour* b, Loop loop) {
+  return OverridesStep(b, loop);
+}
 
 Engine::Engine() {
   assert(!current_ && "only one engine at a time");
@@ -137,7 +139,9 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
   Scene::MoveHierarchy(*rootGo, *from, *to);
 }
 
-void Engine::BeginAwakeBatch() { ++awakeBatch_; }
+void Engine::BeginAwakeBatch() {
+  ++awakeBatch_;
+}
 
 void Engine::EndAwakeBatch() {
   if (awakeBatch_ == 0 || --awakeBatch_ > 0) return;
@@ -162,8 +166,10 @@ void Engine::OnComponentAdded(Component* c) {
     list.push_back(b);
   }
   if (!b->gameObject()->activeInHierarchy()) return;
-  if (awakeBatch_ > 0) awakeQueue_.emplace_back(b, b->life());
-  else Awaken(b);
+  if (awakeBatch_ > 0)
+    awakeQueue_.emplace_back(b, b->life());
+  else
+    Awaken(b);
 }
 
 void Engine::Awaken(Behaviour* b) {
@@ -190,8 +196,10 @@ void Engine::Disable(Behaviour* b) {
 
 void Engine::OnActivated(Behaviour* b) {
   if (!b->awoken_) {
-    if (awakeBatch_ > 0) awakeQueue_.emplace_back(b, b->life());
-    else Awaken(b);
+    if (awakeBatch_ > 0)
+      awakeQueue_.emplace_back(b, b->life());
+    else
+      Awaken(b);
   } else if (b->enabled_) {
     Enable(b);
   }
@@ -204,8 +212,10 @@ void Engine::OnDeactivated(Behaviour* b) {
 
 void Engine::OnEnabledChanged(Behaviour* b) {
   if (!b->awoken_ || !b->gameObject() || !b->gameObject()->activeInHierarchy() || b->destroying_) return;
-  if (b->enabled_) Enable(b);
-  else Disable(b);
+  if (b->enabled_)
+    Enable(b);
+  else
+    Disable(b);
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
@@ -216,7 +226,8 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     int slot = b->loopSlot_[loop];
     b->loopSlot_[loop] = -1;
     auto& list = loops_[loop];
-    if (slot >= 0 && static_cast<std::size_t>(slot) < list.items.size() && list.items[static_cast<std::size_t>(slot)] == b) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < list.items.size() &&
+        list.items[static_cast<std::size_t>(slot)] == b) {
       list.items[static_cast<std::size_t>(slot)] = nullptr;
       ++list.holes;
     }
@@ -286,10 +297,14 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(Object* obj) {
   if (!obj || !obj->IsAlive()) return;
-  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectNow(go);
-  else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
-  else if (auto* s = dynamic_cast<Scene*>(obj)) DestroyScene(s);
-  else obj->MarkDestroyed();
+  if (auto* go = dynamic_cast<GameObject*>(obj))
+    DestroyGameObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(obj))
+    DestroyComponentNow(c);
+  else if (auto* s = dynamic_cast<Scene*>(obj))
+    DestroyScene(s);
+  else
+    obj->MarkDestroyed();
 }
 
 namespace {
@@ -360,7 +375,9 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it != list.end()) list.erase(it);
 }
 
-void Engine::Step(float frameTime) { Step(frameTime, frameTime); }
+void Engine::Step(float frameTime) {
+  Step(frameTime, frameTime);
+}
 
 void Engine::Step(float frameTime, float realTime) {
   // 1. Time.

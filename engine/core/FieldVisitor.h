@@ -90,7 +90,7 @@ class FieldVisitor {
   virtual void RecordField(const char* name, RecordAccess& r) = 0;
 
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Field(const char* name, E& value);
 
   template <class T>
@@ -101,7 +101,7 @@ class FieldVisitor {
 
   // A nested plain record: any type with a Fields(FieldVisitor&) member.
   template <class T>
-    requires requires(T& t, FieldVisitor& v) { t.Fields(v); }
+  requires requires(T& t, FieldVisitor& v) { t.Fields(v); }
   void Field(const char* name, T& record);
 };
 
@@ -126,10 +126,14 @@ namespace detail {
 
 template <class T>
 constexpr RefKind RefKindOf() {
-  if constexpr (std::is_same_v<T, GameObject>) return RefKind::GameObject;
-  else if constexpr (std::is_base_of_v<Component, T>) return RefKind::Component;
-  else if constexpr (std::is_base_of_v<Asset, T>) return RefKind::Asset;
-  else return RefKind::Interface;
+  if constexpr (std::is_same_v<T, GameObject>)
+    return RefKind::GameObject;
+  else if constexpr (std::is_base_of_v<Component, T>)
+    return RefKind::Component;
+  else if constexpr (std::is_base_of_v<Asset, T>)
+    return RefKind::Asset;
+  else
+    return RefKind::Interface;
 }
 
 template <class T>
@@ -179,7 +183,7 @@ struct RecordAccessImpl final : RecordAccess {
 }  // namespace detail
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void FieldVisitor::Field(const char* name, E& value) {
   detail::EnumAccessImpl<E> access(value);
   EnumField(name, access);
@@ -198,7 +202,9 @@ void FieldVisitor::Field(const char* name, std::vector<T>& list) {
 }
 
 template <class T>
-  requires requires(T& t, FieldVisitor& v) { t.Fields(v); }
+requires requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+}
 void FieldVisitor::Field(const char* name, T& record) {
   detail::RecordAccessImpl<T> access(record);
   RecordField(name, access);

@@ -97,8 +97,10 @@ void GameObject::ApplyActivation(bool nowActive) {
     auto* b = dynamic_cast<Behaviour*>(components_[i].get());
     if (!b || !b->IsAlive()) continue;
     if (activeInHierarchy_ != nowActive) return;  // a callback flipped us back
-    if (nowActive) engine->OnActivated(b);
-    else engine->OnDeactivated(b);
+    if (nowActive)
+      engine->OnActivated(b);
+    else
+      engine->OnDeactivated(b);
   }
 }
 

@@ -76,7 +76,8 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
-    for (Transform* c : transform_->children()) c->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
+    for (Transform* c : transform_->children())
+      c->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {

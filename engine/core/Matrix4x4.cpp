@@ -36,7 +36,9 @@ Matrix4x4 Matrix4x4::Scale(Vector3 s) {
   return r;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) { return Translate(t) * Rotate(q) * Scale(s); }
+Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
+  return Translate(t) * Rotate(q) * Scale(s);
+}
 
 Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float n, float f) {
   float t = 1.0f / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);

@@ -36,8 +36,10 @@ class Ref {
     } else {
       // An interface: the object behind it must be an engine::Object.
       const Object* obj = dynamic_cast<const Object*>(target);
-      if (obj) life_ = obj->life();
-      else ptr_ = nullptr;
+      if (obj)
+        life_ = obj->life();
+      else
+        ptr_ = nullptr;
     }
   }
 
@@ -45,8 +47,10 @@ class Ref {
   Object* object() const {
     T* p = get();
     if (!p) return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>) return static_cast<Object*>(const_cast<std::remove_const_t<T>*>(p));
-    else return dynamic_cast<Object*>(p);
+    if constexpr (std::is_base_of_v<Object, T>)
+      return static_cast<Object*>(const_cast<std::remove_const_t<T>*>(p));
+    else
+      return dynamic_cast<Object*>(p);
   }
 
   bool operator==(const Ref& o) const { return get() == o.get(); }

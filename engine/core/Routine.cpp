@@ -36,7 +36,9 @@ void SetWait(Routine::Handle h, RoutineWait wait) {
 }
 }  // namespace
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, {RoutineWait::Kind::NextFrame, 0, 0.0, {}}); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  SetWait(h, {RoutineWait::Kind::NextFrame, 0, 0.0, {}});
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   SetWait(h, {RoutineWait::Kind::Scaled, 0, Time::timeAsDouble + seconds, {}});

@@ -79,8 +79,8 @@ class Routine {
 struct RoutineWait {
   enum class Kind { None, NextFrame, Scaled, Realtime, Until };
   Kind kind = Kind::None;
-  int frame = 0;        // the frame in which the wait began
-  double until = 0.0;   // for the timed waits
+  int frame = 0;       // the frame in which the wait began
+  double until = 0.0;  // for the timed waits
   std::function<bool()> predicate;
 };
 

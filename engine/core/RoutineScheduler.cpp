@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 void RoutineScheduler::Clear() {
   for (auto& t : tasks_) {
@@ -72,8 +74,9 @@ void RoutineScheduler::Destroy(RoutineTask& task) {
 void RoutineScheduler::Compact() {
   if (!dirty_) return;
   dirty_ = false;
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->finished && !t->root; }),
-               tasks_.end());
+  tasks_.erase(
+      std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->finished && !t->root; }),
+      tasks_.end());
 }
 
 bool RoutineScheduler::Ready(const RoutineTask& task) const {
@@ -83,10 +86,14 @@ bool RoutineScheduler::Ready(const RoutineTask& task) const {
   constexpr double eps = 1e-6;
   switch (w.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::Scaled: return Time::timeAsDouble + eps >= w.until;
-    case RoutineWait::Kind::Realtime: return Time::realtimeSinceStartupAsDouble + eps >= w.until;
-    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::Scaled:
+      return Time::timeAsDouble + eps >= w.until;
+    case RoutineWait::Kind::Realtime:
+      return Time::realtimeSinceStartupAsDouble + eps >= w.until;
+    case RoutineWait::Kind::Until:
+      return !w.predicate || w.predicate();
   }
   return true;
 }

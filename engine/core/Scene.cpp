@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex) : buildIndex_(buildIndex) { name_ = std::move(name); }
+Scene::Scene(std::string name, int buildIndex) : buildIndex_(buildIndex) {
+  name_ = std::move(name);
+}
 
 Scene::~Scene() = default;
 

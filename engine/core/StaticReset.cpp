@@ -11,7 +11,9 @@ std::vector<std::function<void()>>& Hooks() {
 }
 }  // namespace
 
-StaticReset::StaticReset(std::function<void()> hook) { Hooks().push_back(std::move(hook)); }
+StaticReset::StaticReset(std::function<void()> hook) {
+  Hooks().push_back(std::move(hook));
+}
 
 void StaticReset::ResetAll() {
   for (auto& h : Hooks()) h();

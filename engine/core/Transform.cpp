@@ -23,7 +23,8 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-  return Vector3::Scale(SafeInverseScale(localScale_), Quaternion::Inverse(localRotation_) * (inParent - localPosition_));
+  return Vector3::Scale(SafeInverseScale(localScale_),
+                        Quaternion::Inverse(localRotation_) * (inParent - localPosition_));
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -31,11 +32,17 @@ Vector3 Transform::TransformVector(Vector3 v) const {
   return parent_ ? parent_->TransformVector(local) : local;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
@@ -78,7 +85,9 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* t = this;
@@ -115,8 +124,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   Scene* newScene = newParent ? newParent->gameObject()->scene() : oldScene;
-  if (newParent) newParent->children_.push_back(this);
-  else if (newScene) newScene->mutableRoots().push_back(this);
+  if (newParent)
+    newParent->children_.push_back(this);
+  else if (newScene)
+    newScene->mutableRoots().push_back(this);
   if (newScene != oldScene && oldScene && newScene) Scene::MoveHierarchy(*go, *oldScene, *newScene);
 
   if (worldPositionStays) {

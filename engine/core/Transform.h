@@ -50,7 +50,9 @@ class Transform : public Component {
   // Rotates by Euler angles in local space.
   void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
   void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
-  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+    LookAt(target.position(), worldUp);
+  }
 
   Transform* parent() const { return parent_; }
   // Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.

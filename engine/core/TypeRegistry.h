@@ -26,7 +26,8 @@ class TypeRegistry {
   using TransformFactory = std::function<std::unique_ptr<Transform>()>;
   using AssetFactory = std::function<std::unique_ptr<Asset>()>;
   // Loads an asset from a file; on failure returns null and says why in `error`.
-  using FileAssetLoader = std::function<std::unique_ptr<Asset>(const std::filesystem::path&, std::string& error)>;
+  using FileAssetLoader =
+      std::function<std::unique_ptr<Asset>(const std::filesystem::path&, std::string& error)>;
 
   struct Entry {
     std::string name;

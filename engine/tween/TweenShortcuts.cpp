@@ -10,7 +10,8 @@ namespace engine {
 
 Tween TweenShortcuts::Fade(CanvasGroup* group, float endAlpha, float duration) {
   return Tween::Fade(
-      group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, endAlpha, duration);
+      group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, endAlpha,
+      duration);
 }
 
 Tween TweenShortcuts::Fade(Graphic* graphic, float endAlpha, float duration) {
@@ -30,18 +31,18 @@ Tween TweenShortcuts::ColorTo(Graphic* graphic, Color end, float duration) {
 }
 
 Tween TweenShortcuts::FieldOfView(VirtualCamera* camera, float end, float duration) {
-  return Tween::To([camera] { return camera->fieldOfView; }, [camera](float f) { camera->SetFieldOfView(f); }, end,
-                   duration, camera);
+  return Tween::To([camera] { return camera->fieldOfView; }, [camera](float f) { camera->SetFieldOfView(f); },
+                   end, duration, camera);
 }
 
 Tween TweenShortcuts::FieldOfView(Camera* camera, float end, float duration) {
-  return Tween::To([camera] { return camera->fieldOfView; }, [camera](float f) { camera->fieldOfView = f; }, end,
-                   duration, camera);
+  return Tween::To([camera] { return camera->fieldOfView; }, [camera](float f) { camera->fieldOfView = f; },
+                   end, duration, camera);
 }
 
 Tween TweenShortcuts::AnchorPos(RectTransform* rect, Vector2 end, float duration) {
-  return Tween::To([rect] { return rect->anchoredPosition(); }, [rect](Vector2 p) { rect->SetAnchoredPosition(p); },
-                   end, duration, rect);
+  return Tween::To([rect] { return rect->anchoredPosition(); },
+                   [rect](Vector2 p) { rect->SetAnchoredPosition(p); }, end, duration, rect);
 }
 
 }  // namespace engine

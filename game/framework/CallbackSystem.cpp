@@ -8,7 +8,9 @@
 ENGINE_REGISTER_COMPONENT(CallbackSystem);
 
 namespace {
-std::runtime_error NotFound(const std::string& name) { return std::runtime_error("Event (" + name + ") not found"); }
+std::runtime_error NotFound(const std::string& name) {
+  return std::runtime_error("Event (" + name + ") not found");
+}
 }  // namespace
 
 void CallbackSystem::Fields(engine::FieldVisitor& v) {
@@ -40,17 +42,22 @@ engine::Event<CallbackArgs*>& CallbackSystem::Known(const std::string& name) {
 void CallbackSystem::Subscribe(const std::string& name, const Handler& handler) {
   if (!EventHandlers || !EventHandlers->count(name)) {
     if (!automaticallyAddEvents) throw NotFound(name);
-    engine::Log::Warning("You trying to subscribe action on " + name +
-                         " event, but it is not found in event dictionary. Event with this name will be added "
-                         "automatically");
+    engine::Log::Warning(
+        "You trying to subscribe action on " + name +
+        " event, but it is not found in event dictionary. Event with this name will be added "
+        "automatically");
     AddEvent(name);
   }
   Known(name).Add(handler);
 }
 
-void CallbackSystem::Raise(const std::string& name, CallbackArgs* args) { Known(name).Invoke(args); }
+void CallbackSystem::Raise(const std::string& name, CallbackArgs* args) {
+  Known(name).Invoke(args);
+}
 
-void CallbackSystem::Unsubscribe(const std::string& name, const Handler& handler) { Known(name).Remove(handler); }
+void CallbackSystem::Unsubscribe(const std::string& name, const Handler& handler) {
+  Known(name).Remove(handler);
+}
 
 void CallbackSystem::RemoveEventAt(int position) {
   if (position < 0 || position >= static_cast<int>(events.size())) {

@@ -29,11 +29,21 @@ Field ReadRecord(const char* key, Field Record::*field) {
 
 }  // namespace
 
-int SaveLoader::GetTutorialStage() { return PlayerPrefs::GetInt(SaveKeys::TutorialStage, 0); }
-int SaveLoader::GetPlayerMoney() { return PlayerPrefs::GetInt(SaveKeys::PlayerMoney, -1); }
-bool SaveLoader::IsGiftBoxShowed() { return PlayerPrefs::GetInt(SaveKeys::GiftBoxShowed, 0) == 1; }
-bool SaveLoader::IsUpgradeOpened() { return PlayerPrefs::GetInt(SaveKeys::UpgradeOpened, 0) == 1; }
-bool SaveLoader::IsNoAdsBought() { return PlayerPrefs::GetInt(SaveKeys::NoAdsBought, 0) == 1; }
+int SaveLoader::GetTutorialStage() {
+  return PlayerPrefs::GetInt(SaveKeys::TutorialStage, 0);
+}
+int SaveLoader::GetPlayerMoney() {
+  return PlayerPrefs::GetInt(SaveKeys::PlayerMoney, -1);
+}
+bool SaveLoader::IsGiftBoxShowed() {
+  return PlayerPrefs::GetInt(SaveKeys::GiftBoxShowed, 0) == 1;
+}
+bool SaveLoader::IsUpgradeOpened() {
+  return PlayerPrefs::GetInt(SaveKeys::UpgradeOpened, 0) == 1;
+}
+bool SaveLoader::IsNoAdsBought() {
+  return PlayerPrefs::GetInt(SaveKeys::NoAdsBought, 0) == 1;
+}
 
 std::vector<std::int32_t> SaveLoader::GetBoughtZones() {
   return ReadRecord(SaveKeys::BoughtZones, &Refactoring::data::ListIdJson::ids);

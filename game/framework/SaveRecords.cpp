@@ -13,7 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::int32_t ToInt32(const Json& v, const char* what) {
-  if (!v.is_number_integer()) throw std::runtime_error(std::string(what) + " holds a value that is not a whole number");
+  if (!v.is_number_integer())
+    throw std::runtime_error(std::string(what) + " holds a value that is not a whole number");
   auto n = v.get<std::int64_t>();
   if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
     throw std::runtime_error(std::string(what) + " holds a number out of range");
@@ -38,7 +39,8 @@ std::string TableJson(const char* member, const std::map<std::int32_t, std::int3
   return doc.dump();
 }
 
-std::optional<std::map<std::int32_t, std::int32_t>> TableFromJson(const std::string& text, const char* member) {
+std::optional<std::map<std::int32_t, std::int32_t>> TableFromJson(const std::string& text,
+                                                                  const char* member) {
   auto m = Member(text, member);
   if (!m) return std::nullopt;
   if (!m->is_object()) throw std::runtime_error(std::string(member) + " is not an object");
@@ -70,7 +72,9 @@ std::optional<ListIdJson> ListIdJson::FromJson(const std::string& text) {
   return ListIdJson(std::move(ids));
 }
 
-std::string DictionaryIndexToCountJson::ToJson() const { return TableJson("indexToCount", indexToCount); }
+std::string DictionaryIndexToCountJson::ToJson() const {
+  return TableJson("indexToCount", indexToCount);
+}
 
 std::optional<DictionaryIndexToCountJson> DictionaryIndexToCountJson::FromJson(const std::string& text) {
   auto t = TableFromJson(text, "indexToCount");
@@ -78,7 +82,9 @@ std::optional<DictionaryIndexToCountJson> DictionaryIndexToCountJson::FromJson(c
   return DictionaryIndexToCountJson(std::move(*t));
 }
 
-std::string Zones::ToJson() const { return TableJson("ZonesCost", ZonesCost); }
+std::string Zones::ToJson() const {
+  return TableJson("ZonesCost", ZonesCost);
+}
 
 std::optional<Zones> Zones::FromJson(const std::string& text) {
   auto t = TableFromJson(text, "ZonesCost");

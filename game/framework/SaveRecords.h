@@ -23,7 +23,8 @@ class ListIdJson {
 
 class DictionaryIndexToCountJson {
  public:
-  explicit DictionaryIndexToCountJson(std::map<std::int32_t, std::int32_t> table) : indexToCount(std::move(table)) {}
+  explicit DictionaryIndexToCountJson(std::map<std::int32_t, std::int32_t> table)
+      : indexToCount(std::move(table)) {}
   std::map<std::int32_t, std::int32_t> indexToCount;
 
   std::string ToJson() const;

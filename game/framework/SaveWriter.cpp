@@ -10,11 +10,21 @@
 using platform::PlayerPrefs;
 using namespace Refactoring::data;
 
-void SaveWriter::SetTutorialStage(int stage) { PlayerPrefs::SetInt(SaveKeys::TutorialStage, stage); }
-void SaveWriter::SetPlayerMoney(int money) { PlayerPrefs::SetInt(SaveKeys::PlayerMoney, money); }
-void SaveWriter::SetGiftBoxShowed() { PlayerPrefs::SetInt(SaveKeys::GiftBoxShowed, 1); }
-void SaveWriter::SetUpgradeOpened() { PlayerPrefs::SetInt(SaveKeys::UpgradeOpened, 1); }
-void SaveWriter::SetNoAdsBought() { PlayerPrefs::SetInt(SaveKeys::NoAdsBought, 1); }
+void SaveWriter::SetTutorialStage(int stage) {
+  PlayerPrefs::SetInt(SaveKeys::TutorialStage, stage);
+}
+void SaveWriter::SetPlayerMoney(int money) {
+  PlayerPrefs::SetInt(SaveKeys::PlayerMoney, money);
+}
+void SaveWriter::SetGiftBoxShowed() {
+  PlayerPrefs::SetInt(SaveKeys::GiftBoxShowed, 1);
+}
+void SaveWriter::SetUpgradeOpened() {
+  PlayerPrefs::SetInt(SaveKeys::UpgradeOpened, 1);
+}
+void SaveWriter::SetNoAdsBought() {
+  PlayerPrefs::SetInt(SaveKeys::NoAdsBought, 1);
+}
 
 void SaveWriter::SetBoughtZones(const std::vector<std::int32_t>& zones) {
   PlayerPrefs::SetString(SaveKeys::BoughtZones, ListIdJson(zones).ToJson());

@@ -19,9 +19,9 @@ class SaveWriter {
   // The level of each upgrade panel, in panel order.
   static void SetUpgradeLevels(const std::vector<std::int32_t>& levels);
   template <class Panels>
-    requires requires(const Panels& p) {
-      { (*std::begin(p))->GetLevel() } -> std::convertible_to<std::int32_t>;
-    }
+  requires requires(const Panels& p) {
+    { (*std::begin(p))->GetLevel() } -> std::convertible_to<std::int32_t>;
+  }
   static void SetUpgrades(const Panels& panels) {
     std::vector<std::int32_t> levels;
     for (const auto& panel : panels) levels.push_back(panel->GetLevel());

@@ -17,7 +17,9 @@ struct Receiver : Behaviour {
   void On(int v) { calls->push_back(id * 100 + v); }
 };
 
-void Free(int v) { calls->push_back(-v); }
+void Free(int v) {
+  calls->push_back(-v);
+}
 
 TEST(EventTest, OrderDuplicatesAndRemoveTakesLastOccurrence) {
   engine::testing::World world;

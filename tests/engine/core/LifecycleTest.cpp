@@ -145,7 +145,9 @@ TEST(EngineHookTest, HooksAddedWhileAPhaseRunsWaitForTheNextFrameAndRunInOrder) 
   bool added = false;
   e.AddHook(FramePhase::Tweens, [&] {
     order.push_back("b");
-    if (!std::exchange(added, true)) e.AddHook(FramePhase::Tweens, [&] { order.push_back("a"); }, -1);
+    if (!std::exchange(added, true))
+      e.AddHook(
+          FramePhase::Tweens, [&] { order.push_back("a"); }, -1);
   });
   e.AddHook(FramePhase::AfterRoutines, [&] { order.push_back("routines"); });
   world.Step();

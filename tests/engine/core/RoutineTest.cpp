@@ -11,8 +11,10 @@ namespace {
 struct Host : Behaviour {};
 
 Routine WaitThenSet(float seconds, bool realtime, int* frameDone) {
-  if (realtime) co_await WaitForSecondsRealtime(seconds);
-  else co_await WaitForSeconds(seconds);
+  if (realtime)
+    co_await WaitForSecondsRealtime(seconds);
+  else
+    co_await WaitForSeconds(seconds);
   *frameDone = Time::frameCount;
 }
 

@@ -64,10 +64,11 @@ TEST_F(CallbackSystemTest, UndeclaredNames) {
 
   // Subscribing adds it with the warning, and the handler then runs.
   bus->Subscribe("onSwipeUp", Record("late"));
-  EXPECT_EQ(world.logs().Count(LogLevel::Warning,
-                               "You trying to subscribe action on onSwipeUp event, but it is not found in event "
-                               "dictionary. Event with this name will be added automatically"),
-            1);
+  EXPECT_EQ(
+      world.logs().Count(LogLevel::Warning,
+                         "You trying to subscribe action on onSwipeUp event, but it is not found in event "
+                         "dictionary. Event with this name will be added automatically"),
+      1);
   bus->Raise("onSwipeUp");
   EXPECT_EQ(seen, (std::vector<std::string>{"late"}));
 
@@ -104,7 +105,8 @@ TEST_F(CallbackSystemTest, AThrowingHandlerStopsTheRestAndHandlersOfDestroyedObj
   EXPECT_EQ(stays->calls, 1);
   EXPECT_EQ(bus->HandlerCount("onInput"), 1);
 
-  bus->Subscribe("onInput", CallbackSystem::Handler::Lambda([](CallbackArgs*) { throw std::runtime_error("h"); }));
+  bus->Subscribe("onInput",
+                 CallbackSystem::Handler::Lambda([](CallbackArgs*) { throw std::runtime_error("h"); }));
   bus->Subscribe("onInput", CallbackSystem::Handler(stays, &Listener::On));
   EXPECT_THROW(bus->Raise("onInput"), std::runtime_error);
   EXPECT_EQ(stays->calls, 2);  // the first subscription ran, the one after the thrower did not

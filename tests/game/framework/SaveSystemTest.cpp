@@ -56,11 +56,11 @@ TEST(SaveSystemTest, DamagedOrNullValuesReadAsEmptyAndAreKeptUntilRewritten) {
     const char* text;
     bool logsError;
   } cases[] = {
-      {"{\"ids\":[1,", true},         // cut off
-      {"{\"ids\":[\"a\"]}", true},    // wrong element type
-      {"[1,2]", true},                // not the record
-      {"{\"ids\":null}", false},      // null member: absent data
-      {"{}", false},                  // no member
+      {"{\"ids\":[1,", true},       // cut off
+      {"{\"ids\":[\"a\"]}", true},  // wrong element type
+      {"[1,2]", true},              // not the record
+      {"{\"ids\":null}", false},    // null member: absent data
+      {"{}", false},                // no member
   };
   for (auto& c : cases) {
     world.logs().Clear();
