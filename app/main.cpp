@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 int RunHeadless(const CommandLine& cl) {
   engine::Engine engine;
   engine::Random::InitState(cl.seed);
+  if (!StartGame()) return 1;
   int frames = 0;
   while (engine::Time::unscaledTimeAsDouble + 1e-9 < cl.seconds) {
     engine.Step(kHeadlessFrameTime);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/framework/Joystick.h"
+
+// A joystick whose base appears under the finger at each press and hides at the release.
+class FloatingJoystick : public Joystick {
+ public:
+  void Start() override;
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+};

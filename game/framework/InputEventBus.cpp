@@ -1,0 +1,23 @@
+#include "game/framework/InputEventBus.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/StaticReset.h"
+#include "game/framework/CallbackSystem.h"
+
+namespace {
+engine::Ref<CallbackSystem>& Overridden() {
+  static engine::Ref<CallbackSystem> bus;
+  return bus;
+}
+engine::StaticReset reset([] { Overridden().Reset(); });
+}  // namespace
+
+CallbackSystem* InputEventBus::Get() {
+  if (CallbackSystem* bus = Overridden().get()) return bus;
+  // The framework's own bus takes over here once the service locator is in.
+  return nullptr;
+}
+
+void InputEventBus::Override(CallbackSystem* bus) {
+  Overridden().Reset(bus);
+}

@@ -1,0 +1,5 @@
+#include "game/framework/MoneyBill.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(MoneyBill);

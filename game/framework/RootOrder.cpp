@@ -1,0 +1,52 @@
+#include "game/framework/RootOrder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/ILateLoadable.h"
+#include "game/framework/ILoadable.h"
+
+ENGINE_REGISTER_COMPONENT(RootOrder);
+
+namespace {
+// The ad facade, the game analytics and the in-app manager come with the monetisation work;
+// until then the shop starts without them and says so.
+void SkipEmpty(const char* field) {
+  engine::Log::Warning(std::string("RootOrder: field \"") + field +
+                       "\" is empty; its initialisation is skipped");
+}
+}  // namespace
+
+void RootOrder::Fields(engine::FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("_compositeRoots", _compositeRoots);
+  v.Field("_sounds", _sounds);
+}
+
+void RootOrder::Awake() {
+  engine::Time::targetFrameRate = kTargetFrameRate;
+  SkipEmpty("_adManager");
+  SkipEmpty("_analytics");
+  if (_sounds)
+    _sounds->Init();
+  else
+    SkipEmpty("_sounds");
+
+  // A snapshot: a root's step may change the list, and the walk must not see it.
+  const std::vector<engine::Ref<CompositeRoot>> roots = _compositeRoots;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    CompositeRoot* root = roots[i].get();
+    if (!root) throw std::runtime_error("RootOrder: composite root " + std::to_string(i) + " is empty");
+    root->ComposeRoot();
+    root->SetEnabled(true);
+  }
+  for (const auto& r : roots)
+    if (auto* loadable = dynamic_cast<ILoadable*>(r.get())) loadable->LoadState();
+  for (const auto& r : roots)
+    if (auto* late = dynamic_cast<ILateLoadable*>(r.get())) late->LateLoadState();
+  SkipEmpty("_inAppManager");
+}

@@ -1,0 +1,32 @@
+#include "game/framework/Vibration.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "platform/Haptics.h"
+
+namespace Refactoring::feeling {
+
+ENGINE_REGISTER_COMPONENT(Vibration);
+
+engine::Ref<Vibration> Vibration::Instance;
+static engine::StaticReset reset([] { Vibration::Instance.Reset(); });
+
+void Vibration::Awake() {
+  if (!Instance)
+    Instance.Reset(this);
+  else if (Instance.get() != this)
+    engine::Object::Destroy(gameObject());
+}
+
+void Vibration::Update() {
+  canVibrate_ = true;
+}
+
+void Vibration::Vibrate() {
+  if (!canVibrate_) return;
+  platform::Haptics::Light();
+  canVibrate_ = false;
+}
+
+}  // namespace Refactoring::feeling

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/World.h"
+#include "game/framework/ILateLoadable.h"
+#include "game/framework/ILoadable.h"
+#include "game/framework/RootOrder.h"
+
+using engine::LogLevel;
+
+namespace {
+
+std::vector<std::string> g_steps;
+
+class PlainRoot : public CompositeRoot {
+ public:
+  void ComposeRoot() override { g_steps.push_back(name() + ".compose"); }
+  void OnEnable() override { g_steps.push_back(name() + ".enable"); }
+};
+class LoadRoot : public PlainRoot, public ILoadable {
+ public:
+  void LoadState() override { g_steps.push_back(name() + ".load"); }
+};
+class LateRoot : public PlainRoot, public ILateLoadable {
+ public:
+  void LateLoadState() override { g_steps.push_back(name() + ".late"); }
+};
+class ThrowingRoot : public CompositeRoot {
+ public:
+  void ComposeRoot() override { throw std::runtime_error("compose failed"); }
+};
+
+class RootOrderTest : public ::testing::Test {
+ protected:
+  RootOrderTest() {
+    g_steps.clear();
+    engine::Time::targetFrameRate = -1;
+    holder = world.Create("RootOrder");
+    holder->SetActive(false);
+    order = holder->AddComponent<RootOrder>();
+  }
+  template <class R>
+  R* Root(const std::string& name, bool enabled = true) {
+    auto* r = world.Create(name)->AddComponent<R>();
+    r->SetEnabled(enabled);
+    order->_compositeRoots.emplace_back(r);
+    return r;
+  }
+  void Run() {
+    g_steps.clear();
+    holder->SetActive(true);
+  }
+  engine::testing::World world;
+  engine::GameObject* holder = nullptr;
+  RootOrder* order = nullptr;
+};
+
+TEST_F(RootOrderTest, ThreePassesInListOrder) {
+  Root<LateRoot>("ui");
+  Root<PlainRoot>("player", false);
+  Root<LoadRoot>("zones");
+  Root<LoadRoot>("tutorial");
+  Run();
+  EXPECT_EQ(g_steps,
+            (std::vector<std::string>{"ui.compose", "player.compose", "player.enable", "zones.compose",
+                                      "tutorial.compose", "zones.load", "tutorial.load", "ui.late"}));
+  EXPECT_EQ(engine::Time::targetFrameRate, 60);
+}
+
+TEST_F(RootOrderTest, EmptyListStillSetsTheRateAndNamesEachSkippedService) {
+  Run();
+  EXPECT_TRUE(g_steps.empty());
+  EXPECT_EQ(engine::Time::targetFrameRate, 60);
+  for (const char* field : {"_adManager", "_analytics", "_sounds", "_inAppManager"})
+    EXPECT_EQ(world.logs().Count(LogLevel::Warning, std::string("RootOrder: field \"") + field +
+                                                        "\" is empty; its initialisation is skipped"),
+              1)
+        << field;
+}
+
+TEST_F(RootOrderTest, FailingComposeEndsTheWholeSequence) {
+  Root<LoadRoot>("zones");
+  Root<ThrowingRoot>("broken");
+  auto* after = Root<LoadRoot>("after", false);
+  Run();
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"zones.compose"}));
+  EXPECT_FALSE(after->enabled());
+  EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "compose failed"));
+  EXPECT_EQ(world.logs().Count(LogLevel::Warning,
+                               "RootOrder: field \"_inAppManager\" is empty; its initialisation is skipped"),
+            0);
+}
+
+TEST_F(RootOrderTest, SoundTableIsReadyBeforeAnyRoot) {
+  auto* sounds = world.Create("Sounds")->AddComponent<Refactoring::feeling::Sounds>();
+  order->_sounds.Reset(sounds);
+  Root<PlainRoot>("player");
+  Run();
+  EXPECT_EQ(Refactoring::feeling::Sounds::Instance.get(), sounds);
+}
+
+}  // namespace

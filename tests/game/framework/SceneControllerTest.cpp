@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/scene/DataDirectory.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "game/framework/SceneController.h"
+
+using engine::SceneManager;
+
+namespace {
+
+class SceneControllerTest : public ::testing::Test {
+ protected:
+  SceneControllerTest() {
+    std::filesystem::create_directories(world.dataDir() / "scenes");
+    std::ofstream(world.dataDir() / "scenes/Boot.json") << R"({"objects": []})";
+    std::ofstream(world.dataDir() / "scenes/Game.json") << R"({"objects": [{"name": "Floor"}]})";
+    engine::DataDirectory::SetRoot(world.dataDir());
+    SceneManager::SetBuildList({"scenes/Boot.json", "scenes/Game.json"});
+    SceneManager::LoadScene(0);
+    auto* overlay = world.Create("LoadScreen");
+    group = overlay->AddComponent<engine::CanvasGroup>();
+    slider = overlay->AddComponent<engine::Slider>();
+    slider->SetValue(0.4f);
+    // As a scene load does: fields first, then the object wakes.
+    overlay->SetActive(false);
+    screen = overlay->AddComponent<FakeLoadScreen>();
+    screen->_canvasGroup.Reset(group);
+    screen->_loadingSlider.Reset(slider);
+    overlay->SetActive(true);
+    slider->onValueChanged.AddLambda([this](float v) { progress.push_back(v); });
+    controller = world.Create("Scenes")->AddComponent<SceneController>();
+    controller->loadScreen.Reset(screen);
+  }
+  engine::Scene* Game() { return SceneManager::GetSceneByBuildIndex(1); }
+  engine::testing::World world;
+  engine::CanvasGroup* group = nullptr;
+  engine::Slider* slider = nullptr;
+  FakeLoadScreen* screen = nullptr;
+  SceneController* controller = nullptr;
+  std::vector<float> progress;
+};
+
+TEST_F(SceneControllerTest, OverlayStartsEmpty) {
+  EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+}
+
+TEST_F(SceneControllerTest, LoadWaitsShowsProgressWaitsAndFades) {
+  controller->LoadGame();
+  world.RunFor(0.95f);
+  EXPECT_EQ(Game(), nullptr);
+  EXPECT_TRUE(progress.empty());
+  int frames = 0;
+  while (!Game() && frames++ < 600) world.Step();
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene(), Game());
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+  world.RunFor(0.95f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  world.RunFor(0.3f);  // into the fade
+  EXPECT_GT(group->alpha(), 0.0f);
+  EXPECT_LT(group->alpha(), 1.0f);
+  EXPECT_TRUE(screen->gameObject()->activeSelf());
+  world.RunFor(0.35f);
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(SceneControllerTest, NothingHappensWhenTheGameIsAlreadyLoaded) {
+  SceneManager::LoadScene(1, engine::LoadSceneMode::Additive);
+  controller->LoadGame();
+  world.RunFor(4.0f);
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_TRUE(progress.empty());
+  EXPECT_TRUE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(SceneControllerTest, WaitsPauseWithTheGameClock) {
+  controller->LoadGame();
+  engine::Time::timeScale = 0.0f;
+  world.RunFor(3.0f);
+  EXPECT_EQ(Game(), nullptr);
+  engine::Time::timeScale = 1.0f;
+  world.RunFor(4.0f);
+  EXPECT_NE(Game(), nullptr);
+  EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(SceneControllerTest, ReloadReplacesTheGameSceneAndMakesItActive) {
+  controller->LoadGame();
+  world.RunFor(4.0f);
+  engine::Ref<engine::Scene> old(Game());
+  ASSERT_TRUE(old);
+  controller->ReloadGame();
+  world.RunFor(3.0f);
+  EXPECT_FALSE(old);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene(), Game());
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr);
+}
+
+}  // namespace
