@@ -13,6 +13,11 @@ struct CommandLine {
   std::uint64_t seed = 0;
   std::string dataDir;
   std::string logFile;
+  // Quit after this many frames (0: no limit).
+  int frames = 0;
+  std::string screenshotFile;
+  std::string recordFile;
+  std::string replayFile;
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
