@@ -20,8 +20,9 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]\n"
-         "               [--screenshot FILE.png] [--record FILE] [--replay FILE]";
+  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]
+"
+         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -54,6 +55,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--check-data") {
+      cl.checkData = true;
+      // The directory is optional: the next argument is it unless it is another option.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkDataDir = args[++i];
     } else if (a == "--log") {
       if (!value(cl.logFile)) return std::nullopt;
     } else if (a == "--frames") {

@@ -18,6 +18,9 @@ struct CommandLine {
   std::string screenshotFile;
   std::string recordFile;
   std::string replayFile;
+  // --check-data [DIR]: load every data file and report problems instead of running.
+  bool checkData = false;
+  std::string checkDataDir;  // empty: the project's data/
 
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

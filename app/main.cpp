@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Application.h"
 #include "engine/render/InputRecording.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/DataDirectory.h"
 #include "platform/DesktopServices.h"
 
 #ifdef TOYSHOP_HAS_WINDOW
@@ -67,6 +70,18 @@ int RunHeadless(const CommandLine& cl) {
   }
   PrintSummary(frames, seed);
   return 0;
+}
+
+// Prints each problem on its own line; the exit code tells scripts whether the data is clean.
+int CheckData(const CommandLine& cl) {
+  engine::Engine engine;
+  std::filesystem::path dir =
+      cl.checkDataDir.empty() ? engine::DataDirectory::DefaultRoot() : std::filesystem::path(cl.checkDataDir);
+  engine::DataCheck::Report report = engine::DataCheck::Run(dir);
+  for (const std::string& p : report.problems) std::printf("%s\n", p.c_str());
+  std::fprintf(stderr, "toyshop: checked %d data files in %s: %zu problem(s)\n", report.filesChecked,
+               dir.string().c_str(), report.problems.size());
+  return report.problems.empty() ? 0 : 1;
 }
 
 #ifdef TOYSHOP_HAS_WINDOW
@@ -158,6 +173,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "toyshop: can't write the log file '%s'\n", cl->logFile.c_str());
     return 2;
   }
+  if (cl->checkData) return CheckData(*cl);
   platform::InstallDesktopServices(cl->dataDir);
 #ifdef TOYSHOP_HAS_WINDOW
   if (!cl->headless) return RunWindowed(*cl);

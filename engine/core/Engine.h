@@ -81,6 +81,8 @@ class Engine {
   void SetActiveScene(Scene* scene) { activeScene_ = scene; }
   // The scene that objects moved by DontDestroyOnLoad live in.
   Scene* persistentScene();
+  // The DontDestroyOnLoad scene if it has been made, without making it.
+  Scene* FindPersistentScene() const { return persistentScene_; }
   void DontDestroyOnLoad(GameObject* go);
 
   RoutineScheduler& routines() { return routines_; }

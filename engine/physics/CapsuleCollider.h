@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A capsule standing along one local axis (0 x, 1 y, 2 z); height counts the round ends.
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;
+  int direction = 1;
+
+  void Fields(FieldVisitor& v) override;
+  Shape worldShape() const override;
+
+  // The world capsule of a local one, as the character controller shares it.
+  static Shape MakeWorldCapsule(const Transform& t, Vector3 center, float radius, float height,
+                                int direction);
+};
+
+}  // namespace engine

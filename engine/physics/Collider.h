@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ray.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class PhysicsBody;
+
+// A volume attached to a game object, solid or a trigger. Enabled colliders of active
+// objects take part in triggers and raycasts; disabling one ends its trigger contacts.
+class Collider : public Behaviour {
+ public:
+  bool isTrigger = false;
+  Vector3 center;  // in the object's local space
+
+  void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The volume in world space, following the transform's position, rotation and scale.
+  virtual Shape worldShape() const = 0;
+  Bounds bounds() const { return worldShape().bounds(); }
+  // The moving body this collider belongs to (on its object or a parent), or null.
+  PhysicsBody* attachedBody() const;
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+  Vector3 ClosestPoint(Vector3 position) const { return worldShape().ClosestPoint(position); }
+
+ private:
+  friend class PhysicsWorld;
+  bool inWorld_ = false;
+};
+
+}  // namespace engine

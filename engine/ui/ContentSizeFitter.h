@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/ui/ILayoutController.h"
+
+namespace engine {
+
+enum class FitMode { Unconstrained, PreferredSize };
+
+template <>
+struct EnumInfo<FitMode> {
+  static std::span<const EnumEntry> Entries();
+};
+
+// Sizes its rectangle's height to what the vertical layout group on the same object needs:
+// the content of a scroll list grows with its items.
+class ContentSizeFitter : public Behaviour, public ILayoutController {
+ public:
+  FitMode verticalFit = FitMode::PreferredSize;
+
+  void Fields(FieldVisitor& v) override;
+  void SetLayout() override;
+  int layoutPriority() const override { return 0; }
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/Outline.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+ENGINE_REGISTER_COMPONENT(Outline);
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TRANSFORM(RectTransform);
+
+void RectTransform::Fields(FieldVisitor& v) {
+  Transform::Fields(v);
+  Sync();
+  v.Field("anchorMin", anchorMin_);
+  v.Field("anchorMax", anchorMax_);
+  v.Field("pivot", pivot_);
+  v.Field("sizeDelta", sizeDelta_);
+  v.Field("anchoredPosition", anchoredPosition_);
+  // What was just read is the truth: the next sync places the local position from it.
+  synced_ = true;
+  lastLocal_ = localPosition();
+}
+
+Rect RectTransform::parentRect() const {
+  auto* p = dynamic_cast<const RectTransform*>(parent());
+  return p ? p->rect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  Rect pr = parentRect();
+  Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return pr.min() + Vector2::Scale(pr.size(), a);
+}
+
+Rect RectTransform::rect() const {
+  Rect pr = parentRect();
+  Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  Vector2 mn = -Vector2::Scale(pivot_, size);
+  return {mn.x, mn.y, size.x, size.y};
+}
+
+void RectTransform::Sync() const {
+  Vector3 lp = localPosition();
+  Vector2 ref = AnchorReference();
+  if (!synced_ || !(lp == lastLocal_)) {
+    anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
+    synced_ = true;
+  }
+  Vector3 want{ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, lp.z};
+  if (!(want == lp)) const_cast<RectTransform*>(this)->SetLocalPosition(want);
+  lastLocal_ = want;
+}
+
+void RectTransform::SyncChain() const {
+  std::vector<const RectTransform*> chain;
+  for (const Transform* t = this; t; t = t->parent())
+    if (auto* r = dynamic_cast<const RectTransform*>(t)) chain.push_back(r);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+namespace {
+void SyncBelow(const Transform* t) {
+  for (const Transform* c : t->children()) {
+    if (auto* r = dynamic_cast<const RectTransform*>(c))
+      r->SyncTree();
+    else
+      SyncBelow(c);
+  }
+}
+}  // namespace
+
+void RectTransform::SyncTree() const {
+  Sync();
+  SyncBelow(this);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  Sync();
+  return anchoredPosition_;
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+  Vector2 a = anchoredPosition();
+  return {a.x, a.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+  Sync();
+  anchoredPosition_ = p;
+  Sync();
+}
+
+void RectTransform::SetAnchorMin(Vector2 a) {
+  SetAnchors(a, anchorMax_);
+}
+void RectTransform::SetAnchorMax(Vector2 a) {
+  SetAnchors(anchorMin_, a);
+}
+
+void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
+  Sync();
+  anchorMin_ = mn;
+  anchorMax_ = mx;
+  Sync();
+}
+
+void RectTransform::SetPivot(Vector2 p) {
+  Sync();
+  pivot_ = p;
+  Sync();
+}
+
+void RectTransform::SetSizeDelta(Vector2 s) {
+  Sync();
+  sizeDelta_ = s;
+  Sync();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  Rect pr = parentRect();
+  Vector2 s = sizeDelta_;
+  if (axis == 0)
+    s.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+  else
+    s.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+  SetSizeDelta(s);
+}
+
+Vector2 RectTransform::offsetMin() const {
+  return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 o) {
+  Vector2 d = o - offsetMin();
+  sizeDelta_ -= d;
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, Vector2::one() - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vector2 o) {
+  Vector2 d = o - offsetMax();
+  sizeDelta_ += d;
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, pivot_));
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+  Rect r = rect();
+  return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+          Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  SyncChain();
+  auto c = GetLocalCorners();
+  for (auto& p : c) p = TransformPoint(p);
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+std::vector<Selectable*>& Enabled() {
+  static std::vector<Selectable*> list;
+  return list;
+}
+StaticReset reset([] { Enabled().clear(); });
+constexpr std::array<EnumEntry, 2> kTransitions{{{"None", 0}, {"ColorTint", 1}}};
+}  // namespace
+
+std::span<const EnumEntry> EnumInfo<SelectableTransition>::Entries() {
+  return kTransitions;
+}
+
+Selectable::~Selectable() {
+  auto& list = Enabled();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Selectable::Fields(FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("interactable", interactable_);
+  v.Field("targetGraphic", targetGraphic_);
+  v.Field("transition", transition_);
+  v.Field("colors", colors_);
+}
+
+void Selectable::Awake() {
+  // A control built in code without a target tints the graphic on its own object.
+  if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() {
+  Enabled().push_back(this);
+  RefreshTint();
+}
+
+void Selectable::OnDisable() {
+  auto& list = Enabled();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  pressed_ = false;
+  if (Graphic* g = targetGraphic_.get(); g && transition_ == SelectableTransition::ColorTint)
+    g->SetTintColor(Color::white());
+}
+
+void Selectable::SetInteractable(bool v) {
+  interactable_ = v;
+  if (!v) pressed_ = false;
+  RefreshTint();
+}
+
+void Selectable::SetTargetGraphic(Graphic* g) {
+  if (Graphic* old = targetGraphic_.get(); old && old != g) old->SetTintColor(Color::white());
+  targetGraphic_ = g;
+  RefreshTint();
+}
+
+void Selectable::SetTransition(SelectableTransition t) {
+  transition_ = t;
+  if (Graphic* g = targetGraphic_.get(); g && t == SelectableTransition::None)
+    g->SetTintColor(Color::white());
+  RefreshTint();
+}
+
+void Selectable::SetColors(const ColorBlock& c) {
+  colors_ = c;
+  RefreshTint();
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::GroupInteractable(transform());
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  RefreshTint();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+  pressed_ = false;
+  RefreshTint();
+}
+
+void Selectable::RefreshTint() {
+  Graphic* g = targetGraphic_.get();
+  if (!g || transition_ != SelectableTransition::ColorTint || !isActiveAndEnabled()) return;
+  if (!IsInteractable())
+    g->SetTintColor(colors_.disabledColor);
+  else if (pressed_)
+    g->SetTintColor(colors_.pressedColor);
+  else
+    g->SetTintColor(colors_.normalColor);
+}
+
+void Selectable::RefreshAll() {
+  std::vector<Selectable*> list = Enabled();
+  for (Selectable* s : list) s->RefreshTint();
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+namespace {
+
+// A 20 x 20 floor with its top at y = 0.
+struct NavFixture : ::testing::Test {
+  engine::testing::World world;
+  NavMeshSurface* surface = nullptr;
+
+  NavFixture() {
+    GameObject* floor = world.Create("floor");
+    Box(floor, {0, -0.5f, 0}, {20, 1, 20});
+    surface = floor->AddComponent<NavMeshSurface>();
+  }
+  GameObject* Box(GameObject* go, Vector3 pos, Vector3 size) {
+    go->transform()->SetPosition(pos);
+    go->AddComponent<BoxCollider>()->size = size;
+    return go;
+  }
+  GameObject* Wall(Vector3 pos, Vector3 size) { return Box(world.Create("wall"), pos, size); }
+  NavMeshAgent* Agent(Vector3 pos) {
+    GameObject* go = world.Create("agent");
+    go->transform()->SetPosition(pos);
+    return go->AddComponent<NavMeshAgent>();
+  }
+  // Runs until the agent stops or time is up; returns the widest |x| it reached on the way.
+  float Walk(NavMeshAgent* a, float seconds) {
+    float widest = 0.0f;
+    for (float t = 0; t < seconds; t += world.frameTime()) {
+      world.Step();
+      widest = std::max(widest, std::fabs(a->transform()->position().x));
+      if (!a->pathPending() && a->remainingDistance() <= a->stoppingDistance &&
+          a->velocity().magnitude() < 0.05f)
+        break;
+    }
+    return widest;
+  }
+};
+
+TEST_F(NavFixture, AgentWalksRoundAWallAndArrivesWithinItsStoppingDistance) {
+  Wall({0, 1, 0}, {12, 2, 0.5f});
+  NavMeshAgent* a = Agent({0, 0, -5});
+  a->stoppingDistance = 0.5f;
+  world.Step();  // the surface bakes when it starts
+  ASSERT_TRUE(a->SetDestination({0, 0, 5}));
+  float widest = Walk(a, 15.0f);
+  Vector3 p = a->transform()->position();
+  EXPECT_GT(widest, 6.0f) << "went through the wall";
+  EXPECT_LE(Vector3::Distance(p, {0, 0, 5}), a->stoppingDistance + 0.1f);
+  EXPECT_LT(a->remainingDistance(), a->stoppingDistance + 0.05f);
+  EXPECT_TRUE(a->hasPath());
+}
+
+TEST_F(NavFixture, AgentsMadeBeforeTheBakeSetOffOnceTheMeshExists) {
+  NavMeshAgent* a = Agent({-5, 0, -5});
+  EXPECT_TRUE(a->SetDestination({5, 0, 5}));  // in the same frame, before the surface starts
+  Walk(a, 10.0f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), {5, 0, 5}), 0.1f);
+}
+
+TEST_F(NavFixture, CarvingANewObstacleMakesLaterPathsGoRoundIt) {
+  GameObject* block = world.Create("block");
+  block->transform()->SetPosition({0, 1, 0});
+  auto* obstacle = block->AddComponent<NavMeshObstacle>();
+  obstacle->size = {8, 2, 1};
+  NavMeshAgent* a = Agent({0, 0, -5});
+  world.Step();
+  a->SetDestination({0, 0, 5});
+  EXPECT_LT(Walk(a, 10.0f), 1.0f) << "an obstacle that doesn't carve changes no path";
+
+  obstacle->carving = true;
+  for (int i = 0; i < 30 && !obstacle->isCarved(); ++i) world.Step();
+  ASSERT_TRUE(obstacle->isCarved());
+  a->SetDestination({0, 0, -5});
+  EXPECT_GT(Walk(a, 15.0f), 4.0f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), {0, 0, -5}), 0.1f);
+
+  // Switched off again, paths go straight through once more.
+  obstacle->carving = false;
+  world.Step(2);
+  a->SetDestination({0, 0, 5});
+  EXPECT_LT(Walk(a, 10.0f), 1.0f);
+}
+
+TEST_F(NavFixture, UnreachableDestinationLeavesTheAgentAtTheNearestReachablePoint) {
+  struct Case {
+    const char* what;
+    Vector3 destination;
+    Vector3 expectedStop;  // the nearest floor an agent can stand on, give or take the rim's steps
+    float tolerance;
+  };
+  // A closed pen whose inside is floor no path leads to.
+  Wall({5, 1, 3}, {4, 2, 0.4f});
+  Wall({5, 1, 7}, {4, 2, 0.4f});
+  Wall({3, 1, 5}, {0.4f, 2, 4});
+  Wall({7, 1, 5}, {0.4f, 2, 4});
+  NavMeshAgent* a = Agent({-5, 0, -5});
+  world.Step();
+  const Case cases[] = {
+      {"beyond the floor's edge", {-5, 0, 40}, {-5, 0, 9.5f}, 1.5f},
+      {"inside the pen", {5, 0, 5}, {5, 0, 5}, 2.9f},
+  };
+  for (const Case& c : cases) {
+    a->Warp({-5, 0, -5});
+    a->SetDestination(c.destination);
+    Walk(a, 20.0f);
+    Vector3 p = a->transform()->position();
+    EXPECT_LT(Vector3::Distance(p, c.expectedStop), c.tolerance) << c.what;
+    EXPECT_LT(a->velocity().magnitude(), 0.05f) << c.what;
+    EXPECT_LT(a->remainingDistance(), 0.1f) << c.what;
+    EXPECT_FALSE(p.x > 3.2f && p.x < 6.8f && p.z > 3.2f && p.z < 6.8f) << c.what << ": got into the pen";
+  }
+  // Not broken: a reachable destination afterwards is reached.
+  a->SetDestination({-8, 0, -8});
+  Walk(a, 20.0f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), {-8, 0, -8}), 0.1f);
+}
+
+TEST_F(NavFixture, TopsMarkedNotWalkableAreNotDestinations) {
+  GameObject* counter = Wall({0, 0.5f, 0}, {4, 1, 4});
+  counter->AddComponent<NavMeshModifier>()->walkable = false;
+  NavMeshAgent* a = Agent({0, 0, -6});
+  world.Step();
+  a->SetDestination({0, 1, 0});  // on the counter
+  Walk(a, 10.0f);
+  Vector3 p = a->transform()->position();
+  EXPECT_LT(p.y, 0.2f);
+  EXPECT_GT(std::max(std::fabs(p.x), std::fabs(p.z)), 2.0f);
+}
+
+TEST_F(NavFixture, AgentsAvoidEachOtherAndMovingTheTransformPlacesTheAgent) {
+  NavMeshAgent* a = Agent({-6, 0, 0});
+  NavMeshAgent* b = Agent({6, 0, 0});
+  world.Step();
+  a->SetDestination({6, 0, 0});
+  b->SetDestination({-6, 0, 0});
+  float closest = 100.0f;
+  for (int i = 0; i < 400; ++i) {
+    world.Step();
+    closest = std::min(closest, Vector3::Distance(a->transform()->position(), b->transform()->position()));
+  }
+  EXPECT_GT(closest, a->radius + b->radius - 0.2f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), {6, 0, 0}), 0.3f);
+
+  a->transform()->SetPosition({0, 0, 8});
+  a->SetDestination({0, 0, 6});
+  Walk(a, 5.0f);
+  EXPECT_LT(Vector3::Distance(a->transform()->position(), {0, 0, 6}), 0.1f);
+}
+
+}  // namespace

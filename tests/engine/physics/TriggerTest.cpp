@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes what a trigger relay sees, filtered by a layer mask as the game's relays filter.
+struct Recorder : Behaviour {
+  int mask = ~0;
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider* c) override {
+    if (LayerMask::Contains(mask, c->gameObject()->layer())) log->push_back(name() + " enter " + c->name());
+  }
+  void OnTriggerExit(Collider* c) override {
+    if (LayerMask::Contains(mask, c->gameObject()->layer())) log->push_back(name() + " exit " + c->name());
+  }
+};
+
+struct TriggerFixture : ::testing::Test {
+  std::vector<std::string> log;  // outlives the world, which reports contacts ending at teardown
+  engine::testing::World world;
+
+  Recorder* MakeZone(const std::string& name, Vector3 pos, int mask = ~0) {
+    GameObject* go = world.Create(name);
+    go->transform()->SetPosition(pos);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {2, 2, 2};
+    auto* r = go->AddComponent<Recorder>();
+    r->mask = mask;
+    r->log = &log;
+    return r;
+  }
+  GameObject* MakeBody(const std::string& name, Vector3 pos, int layer = 0) {
+    GameObject* go = world.Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(pos);
+    go->AddComponent<CapsuleCollider>()->radius = 0.3f;
+    go->AddComponent<Rigidbody>();
+    go->AddComponent<Recorder>()->log = &log;
+    return go;
+  }
+  // Moves the body along x one frame at a time.
+  void Walk(GameObject* body, float fromX, float toX, float step) {
+    for (float x = fromX; x <= toX; x += step) {
+      body->transform()->SetPosition({x, 0, 0});
+      world.Step(2);
+    }
+  }
+};
+
+TEST_F(TriggerFixture, BodyWalkingThroughReportsOneEnterAndOneExitToBothObjects) {
+  MakeZone("zone", {0, 0, 0});
+  GameObject* body = MakeBody("player", {-5, 0, 0});
+  Walk(body, -5, 5, 0.25f);
+  std::vector<std::string> want{"zone enter player", "player enter zone", "zone exit player",
+                                "player exit zone"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(TriggerFixture, BodyOnALayerOutsideTheMaskIsNotReported) {
+  MakeZone("zone", {0, 0, 0}, 1 << 3);
+  GameObject* bot = MakeBody("bot", {-5, 0, 0}, 7);
+  Walk(bot, -5, 5, 0.25f);
+  for (auto& line : log) EXPECT_NE(line.rfind("zone", 0), 0u) << line;
+}
+
+TEST_F(TriggerFixture, StaticCollidersAndSolidPairsDoNotTrigger) {
+  MakeZone("zone", {0, 0, 0});
+  GameObject* crate = world.Create("crate");
+  crate->AddComponent<SphereCollider>();  // no moving body
+  GameObject* wall = world.Create("wall");
+  wall->AddComponent<BoxCollider>();
+  GameObject* body = MakeBody("player", {0, 0, 0});
+  body->GetComponent<Collider>()->isTrigger = false;
+  world.Step(3);
+  // Only the trigger zone meets the moving body; the solid wall and the crate don't count.
+  std::vector<std::string> want{"zone enter player", "player enter zone"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(TriggerFixture, ContactEndsWhenTheBodyIsDeactivated) {
+  MakeZone("zone", {0, 0, 0});
+  GameObject* body = MakeBody("player", {0, 0, 0});
+  world.Step(2);
+  log.clear();
+  body->SetActive(false);
+  // The deactivated side hears nothing; the trigger hears the exit at once.
+  EXPECT_EQ(log, std::vector<std::string>{"zone exit player"});
+  world.Step(2);
+  EXPECT_EQ(log.size(), 1u);
+  body->SetActive(true);
+  world.Step(2);
+  EXPECT_EQ(log.back(), "player enter zone");
+}
+
+TEST_F(TriggerFixture, ContactEndsWhenTheTriggerIsDisabledOrDestroyed) {
+  GameObject* a = MakeZone("a", {0, 0, 0})->gameObject();
+  GameObject* b = MakeZone("b", {0, 0, 0})->gameObject();
+  MakeBody("player", {0, 0, 0});
+  world.Step(2);
+  log.clear();
+  a->GetComponent<Collider>()->SetEnabled(false);
+  Object::Destroy(b);
+  world.Step(2);
+  std::vector<std::string> want{"a exit player", "player exit a", "b exit player", "player exit b"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(TriggerFixture, ShapesOverlapByTheirTrueVolumeNotTheirBounds) {
+  // A rotated box and a sphere whose bounds overlap but whose volumes don't.
+  GameObject* zone = MakeZone("zone", {0, 0, 0})->gameObject();
+  zone->transform()->SetEulerAngles({0, 45, 0});
+  GameObject* ball = world.Create("ball");
+  ball->AddComponent<SphereCollider>()->radius = 0.2f;
+  ball->AddComponent<Rigidbody>();
+  ball->transform()->SetPosition({1.25f, 0, 1.25f});  // inside the corner of the bounds only
+  world.Step(2);
+  EXPECT_TRUE(log.empty());
+  ball->transform()->SetPosition({0.9f, 0, 0.0f});
+  world.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{"zone enter ball"});
+}
+
+}  // namespace

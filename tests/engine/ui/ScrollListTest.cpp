@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+// A 600 x 500 list in the middle of the screen (x 240..840, y 710..1210) with six 200 high
+// toy buttons, 10 apart, under a 10 padding at the top.
+struct ToyList {
+  engine::testing::World world;
+  Canvas* canvas = uitest::OverlayCanvas();
+  ScrollRect* scroll = nullptr;
+  RectTransform* content = nullptr;
+  std::vector<Button*> toys;
+  std::vector<int> clicks = std::vector<int>(6, 0);
+  InputDriver input;
+
+  ToyList() {
+    RectTransform* view = uitest::Element("list", canvas->transform(), uitest::At(0, 0, 600, 500));
+    view->gameObject()->AddComponent<Image>();
+    view->gameObject()->AddComponent<RectMask2D>();
+    uitest::Placement top;
+    top.anchorMin = {0, 1};
+    top.anchorMax = {1, 1};
+    top.pivot = {0.5f, 1};
+    top.sizeDelta = {0, 0};
+    content = uitest::Element("content", view, top);
+    auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->padding.top = 10;
+    layout->spacing = 10;
+    content->gameObject()->AddComponent<ContentSizeFitter>();
+    for (int i = 0; i < 6; ++i) {
+      RectTransform* b = uitest::Element("toy" + std::to_string(i), content, uitest::At(0, 0, 50, 200));
+      b->gameObject()->AddComponent<Image>();
+      auto* button = b->gameObject()->AddComponent<Button>();
+      button->onClick.AddLambda([this, i] { ++clicks[static_cast<std::size_t>(i)]; });
+      toys.push_back(button);
+    }
+    scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->inertia = false;
+    Canvas::ForceUpdateCanvases();
+  }
+
+  Rect ScreenRect(int i) const {
+    return toys[static_cast<std::size_t>(i)]->GetComponent<Image>()->screenRect();
+  }
+};
+
+TEST(ScrollListTest, ItemsStackFromTheTopAndCloseGapsOfHiddenOnes) {
+  ToyList l;
+  EXPECT_EQ(l.content->rect().height, 10 + 6 * 200 + 5 * 10);
+  EXPECT_EQ(l.ScreenRect(0), (Rect{240, 1000, 600, 200}));
+  EXPECT_EQ(l.ScreenRect(1), (Rect{240, 790, 600, 200}));
+  l.toys[0]->gameObject()->SetActive(false);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(l.ScreenRect(1), (Rect{240, 1000, 600, 200}));
+  EXPECT_EQ(l.content->rect().height, 10 + 5 * 200 + 4 * 10);
+}
+
+TEST(ScrollListTest, DraggingScrollsWithoutClickingAndStopsAtTheEnds) {
+  ToyList l;
+  EXPECT_FLOAT_EQ(l.scroll->verticalNormalizedPosition(), 1.0f);
+  l.input.Drag({540, 1100}, {540, 1400});  // press on the first toy, pull the list up by 300
+  EXPECT_EQ(l.clicks[0], 0);
+  EXPECT_EQ(l.content->anchoredPosition().y, 300.0f);
+  EXPECT_EQ(l.ScreenRect(1), (Rect{240, 1090, 600, 200}));
+
+  // A far pull stops with the last toy's bottom at the list's bottom.
+  l.input.Drag({540, 800}, {540, 3000}, 3);
+  float range = l.content->rect().height - 500;
+  EXPECT_FLOAT_EQ(l.content->anchoredPosition().y, range);
+  EXPECT_FLOAT_EQ(l.scroll->verticalNormalizedPosition(), 0.0f);
+  l.input.Drag({540, 1000}, {540, -3000}, 3);
+  EXPECT_FLOAT_EQ(l.content->anchoredPosition().y, 0.0f);
+
+  // A tap still clicks, and only where the toy shows inside the list.
+  l.input.Tap({540, 1100});
+  EXPECT_EQ(l.clicks[0], 1);
+  l.input.Tap({540, 720});  // toy 2's top part is inside the list
+  EXPECT_EQ(l.clicks[2], 1);
+  l.input.Tap({540, 600});  // toy 2's lower part is clipped away
+  EXPECT_EQ(l.clicks[2], 1);
+}
+
+TEST(ScrollListTest, TheListGlidesOnAfterAFlick) {
+  ToyList l;
+  l.scroll->inertia = true;
+  l.input.Press({540, 1100});
+  for (int i = 1; i <= 4; ++i) {
+    l.input.Move({540, 1100 + 40.0f * static_cast<float>(i)});
+    l.world.Step();
+  }
+  l.input.Release();
+  float atRelease = l.content->anchoredPosition().y;
+  l.world.Step(10);
+  float later = l.content->anchoredPosition().y;
+  EXPECT_GT(later, atRelease);
+  l.world.Step(600);
+  EXPECT_FLOAT_EQ(l.scroll->velocity().y, 0.0f);
+  EXPECT_LE(l.content->anchoredPosition().y, l.content->rect().height - 500 + 1e-3f);
+}
+
+}  // namespace
