@@ -20,8 +20,7 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]
-"
+  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]\n"
          "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]";
 }
 
