@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/CanvasPainter.h"
 #include "engine/sdl/MeshPass.h"
 #include "engine/sdl/TextureCache.h"
 #include "engine/sdl/UiRenderer.h"
@@ -33,13 +34,23 @@ class Renderer {
   MeshPass& meshes() { return meshes_; }
   UiRenderer& ui() { return ui_; }
 
+  // What the last frame drew, for benchmarks and tests.
+  struct Stats {
+    int meshDrawCalls = 0;
+    int particles = 0;
+    int graphics = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
  private:
   void DrawParticles(const Camera& camera, const Matrix4x4& view, const Matrix4x4& projection);
-  void DrawCanvases(const Camera* camera, const Matrix4x4& viewProjection, int width, int height);
 
   MeshPass meshes_;
   UiRenderer ui_;
   TextureCache textures_;
+  CanvasPainter painter_;
+  std::vector<MeshPass::Billboard> billboards_;
+  Stats stats_;
   int frames_ = 0;
 };
 
