@@ -18,9 +18,11 @@
 #include "platform/DesktopServices.h"
 
 #ifdef TOYSHOP_HAS_WINDOW
+#include "engine/audio/AudioSystem.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/Window.h"
 #endif
 
@@ -104,6 +106,12 @@ int RunWindowed(const CommandLine& cl) {
     std::fprintf(stderr, "toyshop: %s\n", error.c_str());
     return 1;
   }
+  if (auto audio = engine::sdl::SdlAudioBackend::Open(error)) {
+    engine.System<engine::AudioSystem>().SetBackend(std::move(audio));
+  } else {
+    // The game plays on without sound rather than refusing to start.
+    engine::Log::Warning("No sound: " + error);
+  }
   std::uint64_t seed = replay ? replay->seed : cl.seed;
   engine::Random::InitState(seed);
   engine::InputRecording recording;
@@ -119,13 +127,17 @@ int RunWindowed(const CommandLine& cl) {
   }
   BuildDemoScene();
 
+  // The game sets its own frame rate; until it does, the window aims at 60 like a phone.
+  constexpr int kDefaultFrameRate = 60;
+  window->SetVSync(true);
   engine::sdl::FramePacer pacer;
   int frames = 0;
   std::size_t limit = cl.frames > 0 ? static_cast<std::size_t>(cl.frames) : SIZE_MAX;
   if (replay && replay->frames.size() < limit) limit = replay->frames.size();
   bool drewLast = false;
   while (static_cast<std::size_t>(frames) < limit) {
-    float realTime = pacer.Wait(engine::Time::targetFrameRate);
+    int target = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : kDefaultFrameRate;
+    float realTime = pacer.Wait(target);
     if (!window->PollEvents()) break;
     if (replay) {
       replay->PlayFrame(engine, static_cast<std::size_t>(frames), DeliverPointer);
