@@ -130,6 +130,11 @@ int RunWindowed(const CommandLine& cl) {
   // The game sets its own frame rate; until it does, the window aims at 60 like a phone.
   constexpr int kDefaultFrameRate = 60;
   window->SetVSync(true);
+  if (replay &&
+      (replay->screenWidth != engine::Screen::width || replay->screenHeight != engine::Screen::height))
+    engine::Log::Warning("The recording was made in a " + std::to_string(replay->screenWidth) + " x " +
+                         std::to_string(replay->screenHeight) +
+                         " window; this one differs, so taps may land elsewhere");
   engine::sdl::FramePacer pacer;
   int frames = 0;
   std::size_t limit = cl.frames > 0 ? static_cast<std::size_t>(cl.frames) : SIZE_MAX;

@@ -91,6 +91,7 @@ PointerEvent Window::ToPointer(PointerAction action, int x, int y) const {
 bool Window::PollEvents() {
   SDL_Event e;
   auto send = [this](const PointerEvent& p) {
+    lastPointer_ = p.position;
     if (onPointer) onPointer(p);
   };
   while (SDL_PollEvent(&e)) {
@@ -106,6 +107,13 @@ bool Window::PollEvents() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             UpdateSize();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A finger that left with the focus must not stay down for ever.
+            if (pressed_) {
+              pressed_ = false;
+              send({PointerAction::Up, lastPointer_});
+            }
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:

@@ -54,6 +54,7 @@ class Window {
   int width_ = 0;
   int height_ = 0;
   bool pressed_ = false;
+  Vector2 lastPointer_;
   bool closeRequested_ = false;
 };
 
