@@ -164,6 +164,37 @@ TEST_F(WindowTest, SpritesKeepTheirOrientationOnScreenAndOnMeshes) {
   EXPECT_LT(bl[0], 20);
 }
 
+// A world-space canvas is part of the scene: seen through the camera where it is, and hidden
+// behind what stands in front of it.
+TEST_F(WindowTest, WorldSpaceCanvasesDrawInTheSceneWithDepth) {
+  engine::Camera* cam = AddCamera({0, 0, -5});
+  auto* root = Element("World Canvas", nullptr, {0.5f, 0.5f}, {}, {200, 200});
+  auto* canvas = root->gameObject()->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::WorldSpace;
+  root->SetPosition({0, 0, 0});
+  root->SetLocalScale({0.01f, 0.01f, 0.01f});
+  auto* panel = Element("Panel", root, {0.5f, 0.5f}, {}, {200, 200});
+  panel->gameObject()->AddComponent<engine::Image>()->SetColor({1, 0, 1});
+  auto* blocker = AddShape(*world, engine::PrimitiveType::Box, {0.6f, 0, -1.0f}, {0, 1, 1});
+  blocker->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+  auto* behind = AddShape(*world, engine::PrimitiveType::Box, {-0.6f, 0.6f, 2.0f}, {1, 1, 1});
+  behind->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+
+  auto shot = Frame();
+  auto px = [&](engine::Vector3 w) {
+    engine::Vector3 s = cam->WorldToScreenPoint(w);
+    return shot.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  EXPECT_TRUE(Near(px({-0.5f, -0.5f, 0}), 255, 0, 255));
+  Pixel front = px({0.6f, 0, -1.0f});
+  EXPECT_LT(front[0], 30);
+  EXPECT_GT(front[2], 80);
+  // The box behind the canvas is covered by it.
+  EXPECT_TRUE(Near(px({-0.6f, 0.6f, 2.0f}), 255, 0, 255));
+  // Outside the canvas, the background.
+  EXPECT_TRUE(Near(px({1.3f, 1.3f, 0}), 0, 0, 0));
+}
+
 struct FillCase {
   const char* name;
   engine::FillMethod method;
