@@ -20,8 +20,8 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: toyshop [--headless] [--seconds S] [--seed N] [--data-dir DIR] [--log FILE] [--check-data "
-         "[DIR]]";
+  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]\n"
+         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -60,10 +60,36 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkDataDir = args[++i];
     } else if (a == "--log") {
       if (!value(cl.logFile)) return std::nullopt;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      std::uint64_t n = 0;
+      if (!ParseU64(v, n) || n == 0 || n > 1000000000) {
+        error = "--frames takes a number of frames above zero, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.frames = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshotFile)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(cl.recordFile)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(cl.replayFile)) return std::nullopt;
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (cl.headless && !cl.screenshotFile.empty()) {
+    error = "--screenshot needs the window: a headless run draws nothing";
+    return std::nullopt;
+  }
+  if (cl.headless && !cl.recordFile.empty()) {
+    error = "--record needs the window: a headless run has no pointer input to record";
+    return std::nullopt;
+  }
+  if (!cl.recordFile.empty() && cl.recordFile == cl.replayFile) {
+    error = "--record and --replay name the same file";
+    return std::nullopt;
   }
   return cl;
 }

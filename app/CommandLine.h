@@ -13,6 +13,11 @@ struct CommandLine {
   std::uint64_t seed = 0;
   std::string dataDir;
   std::string logFile;
+  // Quit after this many frames (0: no limit).
+  int frames = 0;
+  std::string screenshotFile;
+  std::string recordFile;
+  std::string replayFile;
   // --check-data [DIR]: load every data file and report problems instead of running.
   bool checkData = false;
   std::string checkDataDir;  // empty: the project's data/

@@ -1,11 +1,19 @@
 #include "app/GameStart.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/InputDriver.h"
+#include "game/framework/SaveLoader.h"
 
 namespace {
 constexpr int kBootSceneBuildIndex = 0;
+
+engine::InputDriver& Finger() {
+  static engine::InputDriver finger;
+  return finger;
 }
+}  // namespace
 
 bool StartGame() {
   if (engine::SceneManager::LoadScene(kBootSceneBuildIndex) == nullptr) {
@@ -13,4 +21,29 @@ bool StartGame() {
     return false;
   }
   return true;
+}
+
+void DeliverPointer(const engine::PointerEvent& e) {
+  switch (e.action) {
+    case engine::PointerAction::Down:
+      Finger().Press(e.position);
+      break;
+    case engine::PointerAction::Move:
+      Finger().Move(e.position);
+      break;
+    case engine::PointerAction::Up:
+      Finger().Release(e.position);
+      break;
+  }
+}
+
+std::string GameStateSummary() {
+  std::string line = "scenes";
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
+    line += (i == 0 ? " " : ", ") + s->name();
+  }
+  if (engine::Scene* active = engine::SceneManager::GetActiveScene()) line += "; active " + active->name();
+  line += "; money " + std::to_string(SaveLoader::GetPlayerMoney());
+  return line;
 }

@@ -1,0 +1,101 @@
+// Frames per second of the window's renderer for a shop-sized scene: 500 primitives and 200
+// user-interface elements (half images, half texts), drawn, finished and read by the GL.
+// Run with SDL_VIDEODRIVER=offscreen to measure Mesa's software renderer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/sdl/Gl.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Window.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+engine::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size) {
+  auto* go = parent ? engine::GameObject::Create(name, parent) : engine::GameObject::Create(name);
+  auto* rt = go->ReplaceTransform<engine::RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+void BuildShop(int primitives, int uiElements) {
+  auto* cam = engine::GameObject::Create("Camera");
+  cam->transform()->SetPosition({0, 14, -14});
+  cam->transform()->SetEulerAngles({45, 0, 0});
+  cam->AddComponent<engine::Camera>();
+  for (int i = 0; i < primitives; ++i) {
+    auto* go = engine::GameObject::Create("Prop");
+    int x = i % 25, z = i / 25;
+    go->transform()->SetPosition(
+        {(static_cast<float>(x) - 12.0f) * 0.8f, 0.4f, (static_cast<float>(z) - 10.0f) * 0.8f});
+    go->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->primitive = static_cast<engine::PrimitiveType>(i % 4);
+    r->color = {0.2f + 0.6f * static_cast<float>(x) / 25.0f, 0.5f,
+                0.2f + 0.6f * static_cast<float>(z) / 20.0f};
+  }
+  auto* canvas = Element("Canvas", nullptr, {0.5f, 0.5f}, {}, {1080, 1920});
+  canvas->gameObject()->AddComponent<engine::Canvas>();
+  for (int i = 0; i < uiElements; ++i) {
+    float x = static_cast<float>(i % 10) * 100.0f - 450.0f, y = static_cast<float>(i / 10) * 90.0f - 900.0f;
+    auto* rt = Element("Element", canvas, {0.5f, 0.5f}, {x, y}, {90, 80});
+    if (i % 2 == 0) {
+      rt->gameObject()->AddComponent<engine::Image>()->SetColor({0.9f, 0.9f, 0.2f, 0.8f});
+    } else {
+      auto* t = rt->gameObject()->AddComponent<engine::Text>();
+      std::string label = std::to_string(i * 37);
+      label.insert(label.begin(), '$');  // GCC 12 misreads "$" + string as an overlapping copy
+      t->SetText(label);
+      t->SetFontSize(36);
+      t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    }
+  }
+}
+
+void BM_RenderShopFrame(benchmark::State& state) {
+  engine::testing::World world;
+  std::string error;
+  auto window = engine::sdl::Window::Open({}, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    engine::sdl::Renderer renderer;
+    if (!renderer.Init(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    BuildShop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+      world.Step();
+      renderer.RenderFrame(window->width(), window->height());
+      glFinish();
+      window->Present();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = renderer.stats().meshDrawCalls;
+    state.counters["ui_graphics"] = renderer.stats().graphics;
+  }
+}
+BENCHMARK(BM_RenderShopFrame)
+    ->Args({500, 200})
+    ->Args({0, 200})
+    ->Args({500, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "engine/render/PrimitiveMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSegments = 24;  // around the round shapes
+constexpr int kRings = 12;     // pole to pole on spheres, per half on capsules
+
+struct Builder {
+  PrimitiveMesh mesh;
+
+  std::uint32_t Add(Vector3 p, Vector3 n, Vector2 uv) {
+    mesh.vertices.push_back({p, n, uv});
+    return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+  }
+  // Adds the triangle so that it faces `outward`, whatever order the caller listed it in.
+  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vector3 outward) {
+    const auto& v = mesh.vertices;
+    Vector3 n = Vector3::Cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    if (n.sqrMagnitude() < 1e-12f) return;  // a pole's sliver adds nothing
+    if (Vector3::Dot(n, outward) < 0.0f) std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+  }
+  // A quad a b c d in order around its edge.
+  void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, Vector3 outward) {
+    Triangle(a, b, c, outward);
+    Triangle(a, c, d, outward);
+  }
+  void FlatQuad(Vector3 centre, Vector3 u, Vector3 w, Vector3 normal) {
+    auto a = Add(centre - u - w, normal, {0, 0});
+    auto b = Add(centre + u - w, normal, {1, 0});
+    auto c = Add(centre + u + w, normal, {1, 1});
+    auto d = Add(centre - u + w, normal, {0, 1});
+    Quad(a, b, c, d, normal);
+  }
+  // A ring strip of a surface of revolution about Y: rows of (radius, y, normal in the
+  // radial plane as (radial, y)) from bottom to top.
+  void Revolve(const std::vector<std::array<float, 5>>& rows) {
+    std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
+    const int cols = kSegments + 1;
+    for (const auto& row : rows) {
+      for (int s = 0; s <= kSegments; ++s) {
+        float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+        float cx = std::sin(a), cz = std::cos(a);
+        Vector3 p{cx * row[0], row[1], cz * row[0]};
+        Vector3 n = Vector3{cx * row[2], row[3], cz * row[2]}.normalized();
+        Add(p, n, {static_cast<float>(s) / kSegments, row[4]});
+      }
+    }
+    for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+      for (int s = 0; s < kSegments; ++s) {
+        auto i0 = first + static_cast<std::uint32_t>(r * cols + s);
+        auto i1 = i0 + 1, i2 = i0 + cols + 1, i3 = i0 + cols;
+        const auto& v = mesh.vertices;
+        Vector3 out = v[i0].normal + v[i1].normal + v[i2].normal + v[i3].normal;
+        Quad(i0, i1, i2, i3, out);
+      }
+  }
+  void Disc(float y, float radius, Vector3 normal) {
+    auto centre = Add({0, y, 0}, normal, {0.5f, 0.5f});
+    std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int s = 0; s <= kSegments; ++s) {
+      float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+      Add({std::sin(a) * radius, y, std::cos(a) * radius}, normal,
+          {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
+    }
+    for (int s = 0; s < kSegments; ++s)
+      Triangle(centre, first + static_cast<std::uint32_t>(s), first + static_cast<std::uint32_t>(s + 1),
+               normal);
+  }
+};
+
+// Rows of a half sphere of `radius` centred at `cy`, from its equator to its pole (top when
+// `up`), with texture v running from v0 to v1.
+void HemisphereRows(std::vector<std::array<float, 5>>& rows, float radius, float cy, bool up, float v0,
+                    float v1) {
+  for (int r = 0; r <= kRings / 2; ++r) {
+    float t = static_cast<float>(r) / (kRings / 2);
+    float lat = t * Mathf::PI * 0.5f;  // 0 at the equator
+    float c = std::cos(lat), s = std::sin(lat) * (up ? 1.0f : -1.0f);
+    rows.push_back({c * radius, cy + s * radius, c, s, v0 + (v1 - v0) * t});
+  }
+}
+
+}  // namespace
+
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
+  Builder b;
+  switch (type) {
+    case PrimitiveType::Box: {
+      const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+      for (int i = 0; i < 3; ++i) {
+        Vector3 n = axes[i], u = axes[(i + 1) % 3] * 0.5f, w = axes[(i + 2) % 3] * 0.5f;
+        b.FlatQuad(n * 0.5f, u, w, n);
+        b.FlatQuad(n * -0.5f, u, w, -n);
+      }
+      break;
+    }
+    case PrimitiveType::Sphere: {
+      std::vector<std::array<float, 5>> rows;
+      for (int r = 0; r <= kRings; ++r) {
+        float lat = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(r) / kRings;
+        float c = std::cos(lat), s = std::sin(lat);
+        rows.push_back({c * 0.5f, s * 0.5f, c, s, static_cast<float>(r) / kRings});
+      }
+      b.Revolve(rows);
+      break;
+    }
+    case PrimitiveType::Cylinder:
+      b.Revolve({{0.5f, -1.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f, 1.0f}});
+      b.Disc(1.0f, 0.5f, Vector3::up());
+      b.Disc(-1.0f, 0.5f, Vector3::down());
+      break;
+    case PrimitiveType::Capsule: {
+      std::vector<std::array<float, 5>> rows, top;
+      HemisphereRows(rows, 0.5f, -0.5f, false, 0.25f, 0.0f);
+      std::reverse(rows.begin(), rows.end());  // bottom pole up to the equator
+      HemisphereRows(top, 0.5f, 0.5f, true, 0.75f, 1.0f);
+      rows.insert(rows.end(), top.begin(), top.end());
+      b.Revolve(rows);
+      break;
+    }
+    case PrimitiveType::Plane:
+      b.FlatQuad({}, Vector3::right() * 5.0f, Vector3::forward() * 5.0f, Vector3::up());
+      break;
+    case PrimitiveType::Quad:
+      b.FlatQuad({}, Vector3::right() * 0.5f, Vector3::up() * 0.5f, Vector3::back());
+      break;
+  }
+  return std::move(b.mesh);
+}
+
+const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
+  static const std::array<PrimitiveMesh, 6> meshes{
+      Build(PrimitiveType::Box),     Build(PrimitiveType::Sphere), Build(PrimitiveType::Cylinder),
+      Build(PrimitiveType::Capsule), Build(PrimitiveType::Plane),  Build(PrimitiveType::Quad)};
+  return meshes[static_cast<std::size_t>(type)];
+}
+
+}  // namespace engine

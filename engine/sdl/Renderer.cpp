@@ -1,0 +1,75 @@
+#include "engine/sdl/Renderer.h"
+
+#include <functional>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine::sdl {
+
+Renderer::Renderer() : painter_(ui_, [this](const Asset* a) { return TextureOf(a); }) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(std::string& error) {
+  return meshes_.Init(error) && ui_.Init(error);
+}
+
+GLuint Renderer::TextureOf(const Asset* asset) {
+  auto* sprite = dynamic_cast<const Sprite*>(asset);
+  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0 ||
+      sprite->pixels().size() <
+          static_cast<std::size_t>(sprite->width()) * static_cast<std::size_t>(sprite->height()) * 4)
+    return 0;
+  return textures_.Get(*sprite, sprite->width(), sprite->height(), sprite->pixels().data());
+}
+
+void Renderer::DrawParticles(const Camera& camera, const Matrix4x4& view, const Matrix4x4& projection) {
+  billboards_.clear();
+  // Particle systems keep no list of their own; the scenes are walked once a frame.
+  std::function<void(Transform*)> visit = [&](Transform* t) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (auto* ps = go->GetComponent<ParticleSystem>(); ps && ps->isActiveAndEnabled())
+      for (const Particle& p : ps->particles()) billboards_.push_back({p.position, p.size, p.color});
+    for (Transform* c : t->children()) visit(c);
+  };
+  if (Engine* e = Engine::Current())
+    for (const auto& scene : e->scenes())
+      for (Transform* root : scene->roots()) visit(root);
+  stats_.particles = static_cast<int>(billboards_.size());
+  meshes_.DrawBillboards(view, projection, camera.transform()->rotation(), billboards_);
+}
+
+void Renderer::RenderFrame(int width, int height) {
+  glViewport(0, 0, width, height);
+  Camera* camera = Camera::main();
+  Color bg = camera ? camera->backgroundColor : Color::black();
+  glClearColor(bg.r, bg.g, bg.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  ui_.BeginFrame(width, height);
+  painter_.ResetCount();
+  stats_ = {};
+  if (camera) {
+    Matrix4x4 view = camera->worldToCameraMatrix();
+    Matrix4x4 projection = camera->projectionMatrix();
+    meshes_.DrawRenderers(view, projection, [this](const Asset* a) { return TextureOf(a); });
+    stats_.meshDrawCalls = meshes_.drawCalls();
+    DrawParticles(*camera, view, projection);
+    painter_.PaintWorldCanvases(camera, projection * view);
+  }
+  painter_.PaintOverlayCanvases(height);
+  ui_.DrawScreen();
+  ui_.EndFrame();
+  stats_.graphics = painter_.graphicsDrawn();
+  // Sprites of unloaded scenes go once in a while, not every frame.
+  if (++frames_ % 120 == 0) textures_.Purge();
+}
+
+}  // namespace engine::sdl
