@@ -1,5 +1,7 @@
 #include "game/framework/CamerasHandler.h"
 
+#include "game/framework/DelayedCall.h"
+
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
@@ -56,12 +58,7 @@ void CamerasHandler::SetPriority(const engine::Ref<engine::VirtualCamera>& camer
 
 void CamerasHandler::ShowShopEntrance() {
   SetPriority(_shopEntranceCamera, kShownPriority, "_shopEntranceCamera");
-  StartCoroutine(HideShopEntranceLater());
-}
-
-engine::Routine CamerasHandler::HideShopEntranceLater() {
-  co_await engine::WaitForSecondsRealtime{kShopEntranceSeconds};
-  HideShopEntrance();
+  StartCoroutine(DelayedCall().InvokeAfterRealtime([this] { HideShopEntrance(); }, kShopEntranceSeconds));
 }
 
 void CamerasHandler::HideShopEntrance() {

@@ -48,6 +48,5 @@ class CamerasHandler : public engine::Behaviour {
  private:
   engine::Routine ShowRoutine(float preDelay, engine::Ref<engine::Transform> objectToShow, float zoomValue,
                               bool isGiftBox, float showTime);
-  engine::Routine HideShopEntranceLater();
   static void SetPriority(const engine::Ref<engine::VirtualCamera>& camera, int priority, const char* field);
 };

@@ -1,5 +1,7 @@
 #include "game/framework/InputEventBus.h"
 
+#include "game/framework/FrameworkServices.h"
+
 #include "engine/core/Ref.h"
 #include "engine/core/StaticReset.h"
 #include "game/framework/CallbackSystem.h"
@@ -14,8 +16,7 @@ engine::StaticReset reset([] { Overridden().Reset(); });
 
 CallbackSystem* InputEventBus::Get() {
   if (CallbackSystem* bus = Overridden().get()) return bus;
-  // The framework's own bus takes over here once the service locator is in.
-  return nullptr;
+  return FrameworkServices::IsInitialized() ? FrameworkServices::GetCallbackSystem() : nullptr;
 }
 
 void InputEventBus::Override(CallbackSystem* bus) {
