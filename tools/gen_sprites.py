@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Makes the UI's round sprites (joystick base and knob) as RGBA PNGs under data/assets/sprites/.
+
+Plain Python (zlib and struct) so it runs anywhere; the files are committed and the build never
+runs it. Edges are anti-aliased by coverage.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+
+def png(path, size, pixel):
+    rows = []
+    for y in range(size):
+        row = bytearray([0])  # no filter
+        for x in range(size):
+            row.extend(pixel(x + 0.5, y + 0.5))
+        rows.append(bytes(row))
+    raw = zlib.compress(b"".join(rows), 9)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+
+
+def disc(size, rgb, alpha, ring=None):
+    c = size / 2.0
+    r = size / 2.0 - 1.0
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c)
+        cover = max(0.0, min(1.0, r - d + 0.5))
+        a = alpha
+        if ring is not None:
+            inner = r - ring
+            a = alpha if d > inner else alpha * 0.35
+        return bytes([rgb[0], rgb[1], rgb[2], int(255 * a * cover)])
+
+    return pixel
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "assets", "sprites")
+    os.makedirs(out, exist_ok=True)
+    png(os.path.join(out, "JoystickBackground.png"), 128, disc(128, (255, 255, 255), 0.55, ring=6))
+    png(os.path.join(out, "JoystickHandle.png"), 64, disc(64, (255, 255, 255), 0.95))
+    png(os.path.join(out, "Circle.png"), 64, disc(64, (255, 255, 255), 1.0))
+
+
+if __name__ == "__main__":
+    main()
