@@ -82,7 +82,7 @@ class AnimatorController : public Asset {
 
   // The first problem with the data (unknown state, parameter or behaviour class, a condition
   // that doesn't fit its parameter's type...), or empty when it is sound.
-  std::string Validate() const;
+  std::string Validate() const override;
 
   // The machine in index form, built on first use. Fields changed after an animator has used
   // the controller need Invalidate().

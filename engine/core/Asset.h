@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ class FieldVisitor;
 class Asset : public Object {
  public:
   virtual void Fields(FieldVisitor&) {}
+  // What is wrong with the asset as a whole once its fields are read; empty when it is usable.
+  // Loading fails with this message.
+  virtual std::string Validate() const { return {}; }
 };
 
 }  // namespace engine

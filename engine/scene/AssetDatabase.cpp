@@ -196,6 +196,8 @@ std::unique_ptr<Asset> AssetDatabase::LoadAssetFile(const Indexed& entry) {
     assets_.erase(key);
     assetNames_.erase(raw);
   }
+  // Fields that read well one by one may still not make a usable asset together.
+  if (std::string problem = asset->Validate(); !problem.empty()) fail("[" + typeName + "]", problem);
   return asset;
 }
 
