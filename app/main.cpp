@@ -15,11 +15,13 @@
 #include "engine/render/InputRecording.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/DataDirectory.h"
+#include "platform/DesktopHaptics.h"
 #include "platform/DesktopServices.h"
 
 #ifdef TOYSHOP_HAS_WINDOW
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/GameControllerRumble.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -112,6 +114,17 @@ int RunWindowed(const CommandLine& cl) {
     // The game plays on without sound rather than refusing to start.
     engine::Log::Warning("No sound: " + error);
   }
+  // A game controller, when there is one, rumbles where a phone would vibrate.
+  engine::sdl::GameControllerRumble rumble;
+  auto* haptics = dynamic_cast<platform::DesktopHaptics*>(&platform::Haptics::Current());
+  if (haptics && rumble.available()) {
+    haptics->SetRumble([&rumble](platform::HapticImpulse impulse) {
+      if (impulse == platform::HapticImpulse::Light)
+        rumble.Pulse(0.0f, 0.35f, 40);
+      else
+        rumble.Pulse(0.5f, 0.6f, 80);
+    });
+  }
   std::uint64_t seed = replay ? replay->seed : cl.seed;
   engine::Random::InitState(seed);
   engine::InputRecording recording;
@@ -172,6 +185,7 @@ int RunWindowed(const CommandLine& cl) {
     rc = 1;
   }
   PrintSummary(frames, seed);
+  if (haptics) haptics->SetRumble(nullptr);
   return rc;
 }
 #endif
