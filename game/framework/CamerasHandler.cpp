@@ -2,6 +2,7 @@
 
 #include "game/framework/DelayedCall.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
@@ -9,7 +10,6 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenShortcuts.h"
 
 ENGINE_REGISTER_COMPONENT(CamerasHandler);
 
@@ -24,6 +24,13 @@ constexpr float kShotFov = 70.0f;
 constexpr float kZoomSeconds = 1.0f;
 constexpr float kHandOverSeconds = 0.5f;
 constexpr float kShopEntranceSeconds = 2.0f;
+
+// Bound to the camera, not to the director: a tween may outlive a director destroyed mid-shot.
+std::function<void(float)> LensSetter(engine::Ref<engine::VirtualCamera> camera) {
+  return [camera](float fov) {
+    if (engine::VirtualCamera* c = camera.get()) c->SetFieldOfView(fov);
+  };
+}
 
 void Missing(const char* field) {
   engine::Log::Error(std::string("CamerasHandler: ") + field + " is not set");
@@ -98,7 +105,10 @@ engine::Routine CamerasHandler::ShowRoutine(float preDelay, engine::Ref<engine::
   co_await engine::WaitForSecondsRealtime{preDelay};
 
   if (isGiftBox && _gifBoxText) _gifBoxText->SetActive(true);
-  engine::Tween widen = engine::TweenShortcuts::FieldOfView(_playerCamera.get(), kShotFov, kZoomSeconds);
+  // Each lens tween starts from the shot's own value, not from wherever the lens happens to
+  // be: a shot running beside this one may have moved it.
+  engine::Tween widen = engine::Tween::To([originFov] { return originFov; }, LensSetter(_playerCamera),
+                                          kShotFov, kZoomSeconds, _playerCamera.get());
   co_await engine::WaitForSecondsRealtime{kHandOverSeconds};
 
   if (engine::VirtualCamera* shot = _changableCamera.get()) {
@@ -108,7 +118,8 @@ engine::Routine CamerasHandler::ShowRoutine(float preDelay, engine::Ref<engine::
   }
   co_await engine::WaitForSecondsRealtime{kHandOverSeconds};
 
-  engine::Tween zoom = engine::TweenShortcuts::FieldOfView(_changableCamera.get(), zoomValue, kZoomSeconds);
+  engine::Tween zoom = engine::Tween::To([] { return kShotFov; }, LensSetter(_changableCamera), zoomValue,
+                                         kZoomSeconds, _changableCamera.get());
   co_await engine::WaitForSecondsRealtime{showTime};
 
   // The lens tweens run on the game clock; one still running on a slowed clock would undo

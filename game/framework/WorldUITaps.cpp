@@ -1,18 +1,17 @@
 #include "game/framework/WorldUITaps.h"
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/IWorldUITapHandler.h"
 
 namespace {
-// The object's first receiver that is switched on: a disabled reward button takes no taps.
-IWorldUITapHandler* ReceiverOn(engine::GameObject* go) {
+// The object's first receiver, switched on or not: the control decides itself whether a tap
+// does anything, so a later receiver on the same object never stands in for it. One that is
+// already destroyed (by an earlier receiver of this tap) is passed over.
+IWorldUITapHandler* FirstReceiver(engine::GameObject* go) {
   for (auto& c : go->components()) {
     auto* h = dynamic_cast<IWorldUITapHandler*>(c.get());
-    if (!h || !c->IsAlive()) continue;
-    if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-    return h;
+    if (h && c->IsAlive()) return h;
   }
   return nullptr;
 }
@@ -26,7 +25,7 @@ bool WorldUITaps::Deliver(engine::Vector2 screenPoint, engine::LayerMask mask) {
     // An earlier receiver may have destroyed or switched off a later one.
     engine::GameObject* go = hit.gameObject.get();
     if (!go || !mask.Contains(go->layer())) continue;
-    if (IWorldUITapHandler* receiver = ReceiverOn(go)) {
+    if (IWorldUITapHandler* receiver = FirstReceiver(go)) {
       receiver->OnWorldUITap();
       tapped = true;
     }

@@ -146,6 +146,23 @@ TEST_F(CamerasHandlerTest, TheLensesDuringAShot) {
   EXPECT_EQ(player->fieldOfView, kPlayerFov);
 }
 
+TEST_F(CamerasHandlerTest, TheLensTweensStartFromTheShotsOwnValues) {
+  // Something else moves both lenses while the shot waits: the player camera still widens
+  // from the lens it had at the call, the changeable one still zooms in from 70.
+  director->ShowObject(1.0f, target, 30, false, 2);
+  world.RunFor(0.5f);
+  player->SetFieldOfView(60);
+  world.RunFor(0.6f);
+  EXPECT_GT(player->fieldOfView, kPlayerFov);
+  EXPECT_LT(player->fieldOfView, 50.0f) << "widening from the origin, not from 60";
+  world.RunFor(0.8f);
+  ASSERT_EQ(changable->priority(), 12);
+  changable->SetFieldOfView(20);
+  world.RunFor(0.2f);
+  EXPECT_LT(changable->fieldOfView, 70.0f);
+  EXPECT_GT(changable->fieldOfView, 50.0f) << "zooming in from 70, not from 20";
+}
+
 TEST_F(CamerasHandlerTest, AShotRestoresTheLensItStartedFromAndLeavesTheCaptionAlone) {
   player->SetFieldOfView(55);
   caption->SetActive(true);

@@ -75,16 +75,24 @@ TEST_F(InputManagerTest, FlickAfterTheSwipeTimeIsATapForEveryReceiverOnTheLayer)
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "Ray received"), 0);
 }
 
-TEST_F(InputManagerTest, TheTapSkipsASwitchedOffReceiverAndReachesTheRayReceiver) {
+TEST_F(InputManagerTest, ASwitchedOffReceiverStillTakesTheTap) {
+  // The tap goes to the object's first receiver whether or not it is switched on, so an
+  // object's later receiver never stands in for it.
   front->SetEnabled(false);
   back->SetEnabled(false);
   back->gameObject()->AddComponent<WorldUIRayReceiver>();
+  auto* ray = engine::GameObject::Create("ray")->AddComponent<WorldUIRayReceiver>();
+  ray->gameObject()->SetLayer(kWorldUILayer);
+  ray->gameObject()->transform()->SetPosition({0, 0, 2});
+  ray->gameObject()->AddComponent<engine::BoxCollider>()->size = {4, 4, 0.5f};
+  world.Step();
   // With no swipe time the window shuts inside the press, so even a flick is a tap.
   input->swipeTime = 0;
   finger.Drag(kScreenCentre, kScreenCentre + Vector2(50, 0), 2);
   EXPECT_EQ(seen.back(), "onStopInput");
-  EXPECT_EQ(front->taps + back->taps, 0);
-  EXPECT_EQ(world.logs().Count(LogLevel::Info, "Ray received"), 1);
+  EXPECT_EQ(front->taps, 1);
+  EXPECT_EQ(back->taps, 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Info, "Ray received"), 1) << "only the receiver on its own object";
 }
 
 TEST_F(InputManagerTest, SwipeRules) {
