@@ -1,15 +1,13 @@
 #pragma once
 
-#include "game/framework/Joystick.h"
+#include "game/framework/FloatingJoystick.h"
 
 // A floating joystick whose base follows a finger that pulls it beyond `moveThreshold` (a
 // fraction of the background's radius), so the stick never runs out under a long drag.
-class DynamicJoystick : public Joystick {
+class DynamicJoystick : public FloatingJoystick {
  public:
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
-  void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override;
 
   float moveThreshold() const { return moveThreshold_; }
   void SetMoveThreshold(float value);

@@ -140,3 +140,13 @@ Vector2 Joystick::ScreenToAnchoredPosition(Vector2 screenPoint) const {
   Vector2 pivotOffset = Vector2::Scale(own->pivot(), size);
   return local - Vector2::Scale(bg->anchorMax(), size) + pivotOffset;
 }
+
+void Joystick::PullBackground(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
+                              float moveThreshold) {
+  if (magnitude <= moveThreshold) return;
+  if (engine::RectTransform* bg = background.get()) {
+    float pull = magnitude - moveThreshold;
+    bg->SetAnchoredPosition(bg->anchoredPosition() +
+                            engine::Vector2{normalised.x * pull * radius.x, normalised.y * pull * radius.y});
+  }
+}

@@ -75,6 +75,10 @@ class Joystick : public engine::Behaviour,
   // The camera the joystick's canvas is seen through: none for an overlay canvas.
   engine::Camera* CanvasCamera() const;
   void ShowBackground(bool visible);
+  // The dynamic stick's step: a finger pulled past `moveThreshold` drags the base along by the
+  // overshoot.
+  void PullBackground(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
+                      float moveThreshold);
 
  private:
   float SnapFloat(float value, AxisOptions snapAxis) const;

@@ -52,12 +52,6 @@ void VariableJoystick::OnPointerUp(engine::PointerEventData& eventData) {
 
 void VariableJoystick::ProcessInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                                     const engine::Camera* cam) {
-  if (joystickType_ == JoystickType::Dynamic && magnitude > moveThreshold_) {
-    if (engine::RectTransform* bg = background.get()) {
-      float pull = magnitude - moveThreshold_;
-      bg->SetAnchoredPosition(bg->anchoredPosition() + engine::Vector2{normalised.x * pull * radius.x,
-                                                                       normalised.y * pull * radius.y});
-    }
-  }
+  if (joystickType_ == JoystickType::Dynamic) PullBackground(magnitude, normalised, radius, moveThreshold_);
   Joystick::ProcessInput(magnitude, normalised, radius, cam);
 }
