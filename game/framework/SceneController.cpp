@@ -23,6 +23,10 @@ void SceneController::Fields(engine::FieldVisitor& v) {
 void SceneController::LoadGame() {
   for (int i = 0; i < SceneManager::sceneCount(); ++i)
     if (SceneManager::GetSceneAt(i)->buildIndex() == sceneToLoadBuildIndex) return;
+  // A second request during the wait or the load (a restart pressed twice, or while the first
+  // load runs) would otherwise bring up a second shop beside the first.
+  if (gameLoadPending_) return;
+  gameLoadPending_ = true;
   LoadSceneRoutine state;
   state.sceneIndex = sceneToLoadBuildIndex;
   state.isActiveScene = true;
@@ -60,6 +64,16 @@ void SceneController::SetActiveSceneByIndex(int buildIndex) {
 }
 
 engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* controller) {
+  // Lowers the controller's pending flag once the scene is listed, or when the routine ends any
+  // other way (stopped with its object, or the load refused), so a later request isn't blocked.
+  struct Pending {
+    engine::Ref<SceneController> owner;
+    void Release() {
+      if (owner) owner->gameLoadPending_ = false;
+      owner.Reset();
+    }
+    ~Pending() { Release(); }
+  } pending{engine::Ref<SceneController>(controller)};
   co_await engine::WaitForSeconds{kWaitBefore};
   state.operation = SceneManager::LoadSceneAsync(state.sceneIndex, engine::LoadSceneMode::Additive);
   if (!state.operation) {
@@ -79,7 +93,10 @@ engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* c
   while (true) {
     bool done = state.operation->isDone();
     if (screenRef) screenRef->SetProgress(state.operation->progress());
-    if (done) break;
+    if (done) {
+      pending.Release();
+      break;
+    }
     co_await engine::NextFrame{};
   }
   co_await engine::WaitForSeconds{kWaitAfter};
