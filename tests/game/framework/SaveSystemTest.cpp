@@ -61,6 +61,7 @@ TEST(SaveSystemTest, DamagedOrNullValuesReadAsEmptyAndAreKeptUntilRewritten) {
       {"[1,2]", true},              // not the record
       {"{\"ids\":null}", false},    // null member: absent data
       {"{}", false},                // no member
+      {"null", false},              // no record at all
   };
   for (auto& c : cases) {
     world.logs().Clear();
