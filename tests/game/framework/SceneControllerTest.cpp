@@ -85,14 +85,28 @@ TEST_F(SceneControllerTest, NothingHappensWhenTheGameIsAlreadyLoaded) {
   EXPECT_TRUE(screen->gameObject()->activeSelf());
 }
 
-TEST_F(SceneControllerTest, WaitsPauseWithTheGameClock) {
+TEST_F(SceneControllerTest, WaitsAndTheFadePauseWithTheGameClock) {
   controller->LoadGame();
   engine::Time::timeScale = 0.0f;
   world.RunFor(3.0f);
   EXPECT_EQ(Game(), nullptr);
   engine::Time::timeScale = 1.0f;
-  world.RunFor(4.0f);
-  EXPECT_NE(Game(), nullptr);
+  int frames = 0;
+  while (!Game() && frames++ < 600) world.Step();
+  ASSERT_NE(Game(), nullptr);
+  engine::Time::timeScale = 0.0f;
+  world.RunFor(3.0f);  // the wait after the load holds
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  engine::Time::timeScale = 1.0f;
+  world.RunFor(1.25f);  // into the fade
+  const float midFade = group->alpha();
+  EXPECT_LT(midFade, 1.0f);
+  engine::Time::timeScale = 0.0f;
+  world.RunFor(3.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), midFade);
+  EXPECT_TRUE(screen->gameObject()->activeSelf());
+  engine::Time::timeScale = 1.0f;
+  world.RunFor(0.5f);
   EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
