@@ -26,7 +26,6 @@ void SceneController::LoadGame() {
   // A second request during the wait or the load (a restart pressed twice, or while the first
   // load runs) would otherwise bring up a second shop beside the first.
   if (gameLoadPending_) return;
-  gameLoadPending_ = true;
   LoadSceneRoutine state;
   state.sceneIndex = sceneToLoadBuildIndex;
   state.isActiveScene = true;
@@ -64,16 +63,18 @@ void SceneController::SetActiveSceneByIndex(int buildIndex) {
 }
 
 engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* controller) {
-  // Lowers the controller's pending flag once the scene is listed, or when the routine ends any
-  // other way (stopped with its object, or the load refused), so a later request isn't blocked.
+  // Raised here rather than in LoadGame, as a controller that is inactive can't start the
+  // routine at all. Lowered once the scene is listed, or when the routine ends any other way
+  // (stopped with its object, or the load refused), so a later request isn't blocked.
   struct Pending {
     engine::Ref<SceneController> owner;
+    explicit Pending(SceneController* c) : owner(c) { c->gameLoadPending_ = true; }
     void Release() {
       if (owner) owner->gameLoadPending_ = false;
       owner.Reset();
     }
     ~Pending() { Release(); }
-  } pending{engine::Ref<SceneController>(controller)};
+  } pending(controller);
   co_await engine::WaitForSeconds{kWaitBefore};
   state.operation = SceneManager::LoadSceneAsync(state.sceneIndex, engine::LoadSceneMode::Additive);
   if (!state.operation) {

@@ -150,6 +150,13 @@ TEST(SceneControllerRequestsTest, WhileTheGameIsOnItsWayItLoadsOnce) {
          c->gameObject()->SetActive(true);
          c->LoadGame();
        }},
+      {"asked while its object was inactive, then asked again",
+       [](SceneController* c, engine::testing::World&) {
+         c->gameObject()->SetActive(false);
+         c->LoadGame();  // the routine can't start
+         c->gameObject()->SetActive(true);
+         c->LoadGame();
+       }},
       {"restart twice",
        [](SceneController* c, engine::testing::World& w) {
          c->LoadGame();
