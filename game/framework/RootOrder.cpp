@@ -31,10 +31,8 @@ void RootOrder::Awake() {
   engine::Time::targetFrameRate = kTargetFrameRate;
   SkipEmpty("_adManager");
   SkipEmpty("_analytics");
-  if (_sounds)
-    _sounds->Init();
-  else
-    SkipEmpty("_sounds");
+  if (!_sounds) throw std::runtime_error("Field \"_sounds\" is empty");
+  _sounds->Init();
 
   // A snapshot: a root's step may change the list, and the walk must not see it.
   const std::vector<engine::Ref<CompositeRoot>> roots = _compositeRoots;
@@ -44,9 +42,19 @@ void RootOrder::Awake() {
     root->ComposeRoot();
     root->SetEnabled(true);
   }
+  int loaded = 0, lateLoaded = 0;
   for (const auto& r : roots)
-    if (auto* loadable = dynamic_cast<ILoadable*>(r.get())) loadable->LoadState();
+    if (auto* loadable = dynamic_cast<ILoadable*>(r.get())) {
+      loadable->LoadState();
+      ++loaded;
+    }
   for (const auto& r : roots)
-    if (auto* late = dynamic_cast<ILateLoadable*>(r.get())) late->LateLoadState();
+    if (auto* late = dynamic_cast<ILateLoadable*>(r.get())) {
+      late->LateLoadState();
+      ++lateLoaded;
+    }
+  // One line per scene start, so a log shows that every pass ran and how many roots took part.
+  engine::Log::Info("RootOrder: composed " + std::to_string(roots.size()) + " root(s), loaded " +
+                    std::to_string(loaded) + ", late-loaded " + std::to_string(lateLoaded));
   SkipEmpty("_inAppManager");
 }

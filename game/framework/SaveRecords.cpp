@@ -21,10 +21,12 @@ std::int32_t ToInt32(const Json& v, const char* what) {
   return static_cast<std::int32_t>(n);
 }
 
-// The member of a one-member record; nothing when the text is empty or the member is null.
+// The member of a one-member record; nothing when the text is empty, holds no record (null) or
+// the member is null.
 std::optional<Json> Member(const std::string& text, const char* member) {
   if (text.empty()) return std::nullopt;
   Json doc = Json::parse(text);  // throws nlohmann's parse error, a std::exception
+  if (doc.is_null()) return std::nullopt;
   if (!doc.is_object()) throw std::runtime_error("not a JSON object");
   auto it = doc.find(member);
   if (it == doc.end() || it->is_null()) return std::nullopt;

@@ -16,7 +16,7 @@ class ListIdJson {
   std::vector<std::int32_t> ids;
 
   std::string ToJson() const;
-  // Nothing for empty text or a null member; throws std::runtime_error for text that isn't
+  // Nothing for empty text, a null record or a null member; throws std::runtime_error for text that isn't
   // this record.
   static std::optional<ListIdJson> FromJson(const std::string& text);
 };

@@ -23,6 +23,9 @@ void SceneController::Fields(engine::FieldVisitor& v) {
 void SceneController::LoadGame() {
   for (int i = 0; i < SceneManager::sceneCount(); ++i)
     if (SceneManager::GetSceneAt(i)->buildIndex() == sceneToLoadBuildIndex) return;
+  // A second request during the wait or the load (a restart pressed twice, or while the first
+  // load runs) would otherwise bring up a second shop beside the first.
+  if (gameLoadPending_) return;
   LoadSceneRoutine state;
   state.sceneIndex = sceneToLoadBuildIndex;
   state.isActiveScene = true;
@@ -60,6 +63,18 @@ void SceneController::SetActiveSceneByIndex(int buildIndex) {
 }
 
 engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* controller) {
+  // Raised here rather than in LoadGame, as a controller that is inactive can't start the
+  // routine at all. Lowered once the scene is listed, or when the routine ends any other way
+  // (stopped with its object, or the load refused), so a later request isn't blocked.
+  struct Pending {
+    engine::Ref<SceneController> owner;
+    explicit Pending(SceneController* c) : owner(c) { c->gameLoadPending_ = true; }
+    void Release() {
+      if (owner) owner->gameLoadPending_ = false;
+      owner.Reset();
+    }
+    ~Pending() { Release(); }
+  } pending(controller);
   co_await engine::WaitForSeconds{kWaitBefore};
   state.operation = SceneManager::LoadSceneAsync(state.sceneIndex, engine::LoadSceneMode::Additive);
   if (!state.operation) {
@@ -79,7 +94,10 @@ engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* c
   while (true) {
     bool done = state.operation->isDone();
     if (screenRef) screenRef->SetProgress(state.operation->progress());
-    if (done) break;
+    if (done) {
+      pending.Release();
+      break;
+    }
     co_await engine::NextFrame{};
   }
   co_await engine::WaitForSeconds{kWaitAfter};

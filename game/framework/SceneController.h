@@ -23,4 +23,10 @@ class SceneController : public engine::Behaviour {
   int bootSceneBuildIndex = 0;
   int sceneToLoadBuildIndex = 1;
   engine::Ref<FakeLoadScreen> loadScreen;
+
+ private:
+  friend struct LoadSceneRoutine;
+  // From the request for the game scene until it is listed as loaded (or the load is given
+  // up): the scene list alone can't tell that it is on its way.
+  bool gameLoadPending_ = false;
 };

@@ -5,12 +5,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/DebugSystem.h"
 #include "game/framework/FakeLoadScreen.h"
 #include "game/framework/FrameworkInstance.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/PoolStorage.h"
+#include "game/framework/SaveLoader.h"
 #include "game/framework/Sounds.h"
 #include "game/framework/Vibration.h"
+#include "platform/PlayerPrefs.h"
 
 using engine::LogLevel;
 using engine::SceneManager;
@@ -63,6 +66,53 @@ TEST(GameStartTest, EveryNameTheFrameworkRaisesIsDeclared) {
        {"onStartInput", "onInput", "onStopInput", "onSwipeRight", "onSwipeLeft", "onSwipeUp", "onSwipeDown",
         "ShowZone", "onDebugNextLevel", "onDebugPreviosLevel", "onDebugRestartLevel", "onDebugResetGame"})
     EXPECT_TRUE(bus->HasEvent(name)) << name;
+}
+
+// The debug panel's restart and reset, on the real scenes: the shop comes back as the active
+// scene beside the boot, its root order runs again, the framework does not start again, and
+// only reset forgets the saved progress.
+TEST(GameStartTest, DebugRestartAndResetRebuildTheShop) {
+  struct Case {
+    const char* what;
+    bool reset;
+  } cases[] = {{"restart", false}, {"reset", true}};
+  for (const Case& c : cases) {
+    engine::testing::World world;
+    ASSERT_NE(SceneManager::LoadScene(0), nullptr);
+    world.RunFor(4.0f);
+    engine::Ref<engine::Scene> oldShop(SceneManager::GetSceneByName("Shop"));
+    ASSERT_TRUE(oldShop) << c.what;
+    platform::PlayerPrefs::SetInt("PlayerMoney", 500);
+    platform::PlayerPrefs::SetString("BoughtZones", R"({"ids":[2,0]})");
+
+    DebugSystem* panel = FrameworkServices::Instance->debugSystem.get();
+    if (c.reset)
+      panel->ResetGame();
+    else
+      panel->RestartLevel();
+    world.RunFor(3.0f);
+
+    EXPECT_FALSE(oldShop) << c.what;
+    EXPECT_FALSE(FrameworkServices::GetSceneController()->loadScreen->gameObject()->activeSelf()) << c.what;
+    ASSERT_EQ(SceneManager::sceneCount(), 2) << c.what;
+    engine::Scene* shop = SceneManager::GetSceneByName("Shop");
+    ASSERT_NE(shop, nullptr) << c.what;
+    EXPECT_EQ(SceneManager::GetActiveScene(), shop) << c.what;
+    EXPECT_EQ(world.logs().Count(LogLevel::Info, "Quorvik is Initialized"), 1) << c.what;
+    EXPECT_EQ(world.logs().Count(LogLevel::Info, "RootOrder: composed 1 root(s), loaded 0, late-loaded 0"), 2)
+        << c.what;
+    ASSERT_TRUE(PoolStorage::Instance) << c.what;
+    EXPECT_EQ(PoolStorage::Instance->gameObject()->scene(), shop) << c.what;
+    if (c.reset) {
+      EXPECT_EQ(SaveLoader::GetPlayerMoney(), -1);
+      EXPECT_TRUE(SaveLoader::GetBoughtZones().empty());
+    } else {
+      EXPECT_EQ(SaveLoader::GetPlayerMoney(), 500);
+      EXPECT_EQ(SaveLoader::GetBoughtZones(), (std::vector<std::int32_t>{2, 0}));
+    }
+    for (const auto& e : world.logs().entries())
+      EXPECT_NE(e.level, LogLevel::Error) << c.what << ": " << e.message;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,26 @@ TEST_F(CallbackSystemTest, HandlersRunInSubscriptionOrderWithTheArgument) {
   EXPECT_TRUE(world.logs().entries().empty());
 }
 
+TEST_F(CallbackSystemTest, AHandlerSubscribedTwiceRunsTwiceAndUnsubscribingTakesTheLatestCopy) {
+  auto a = Record("a"), b = Record("b");
+  bus->Subscribe("onInput", a);
+  bus->Subscribe("onInput", b);
+  bus->Subscribe("onInput", a);
+  bus->Raise("onInput");
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "a"}));
+  seen.clear();
+  bus->Unsubscribe("onInput", a);
+  bus->Raise("onInput");
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+  seen.clear();
+  bus->Unsubscribe("onInput", a);
+  bus->Unsubscribe("onInput", a);  // not subscribed any more: nothing changes
+  bus->Unsubscribe("onInput", b);
+  bus->Raise("onInput");  // the name stays known with no handler
+  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(bus->HasEvent("onInput"));
+}
+
 TEST_F(CallbackSystemTest, UndeclaredNames) {
   // Raising and unsubscribing fail, even with automatic adding on.
   struct Case {

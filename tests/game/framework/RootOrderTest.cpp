@@ -43,6 +43,7 @@ class RootOrderTest : public ::testing::Test {
     holder = world.Create("RootOrder");
     holder->SetActive(false);
     order = holder->AddComponent<RootOrder>();
+    order->_sounds.Reset(world.Create("Sounds")->AddComponent<Refactoring::feeling::Sounds>());
   }
   template <class R>
   R* Root(const std::string& name, bool enabled = true) {
@@ -70,17 +71,40 @@ TEST_F(RootOrderTest, ThreePassesInListOrder) {
             (std::vector<std::string>{"ui.compose", "player.compose", "player.enable", "zones.compose",
                                       "tutorial.compose", "zones.load", "tutorial.load", "ui.late"}));
   EXPECT_EQ(engine::Time::targetFrameRate, 60);
+  EXPECT_EQ(world.logs().Count(LogLevel::Info, "RootOrder: composed 4 root(s), loaded 2, late-loaded 1"), 1);
 }
 
-TEST_F(RootOrderTest, EmptyListStillSetsTheRateAndNamesEachSkippedService) {
+TEST_F(RootOrderTest, EmptyListStillSetsTheRateAndStartsTheServices) {
+  auto* sounds = order->_sounds.get();
   Run();
   EXPECT_TRUE(g_steps.empty());
   EXPECT_EQ(engine::Time::targetFrameRate, 60);
-  for (const char* field : {"_adManager", "_analytics", "_sounds", "_inAppManager"})
+  EXPECT_EQ(Refactoring::feeling::Sounds::Instance.get(), sounds);
+  // The services that come with the monetisation work are named as skipped, nothing else.
+  for (const char* field : {"_adManager", "_analytics", "_inAppManager"})
     EXPECT_EQ(world.logs().Count(LogLevel::Warning, std::string("RootOrder: field \"") + field +
                                                         "\" is empty; its initialisation is skipped"),
               1)
         << field;
+  int warnings = 0;
+  for (const auto& e : world.logs().entries()) {
+    warnings += e.level == LogLevel::Warning;
+    EXPECT_NE(e.level, LogLevel::Error) << e.message;
+  }
+  EXPECT_EQ(warnings, 3);
+}
+
+// Without its sound table the shop would play silently with nothing said; it is scene data
+// that must be fixed, so the start-up stops before any root runs.
+TEST_F(RootOrderTest, MissingSoundTableEndsTheSequenceBeforeAnyRoot) {
+  order->_sounds.Reset();
+  Root<LoadRoot>("zones");
+  Run();
+  EXPECT_TRUE(g_steps.empty());
+  EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "Field \"_sounds\" is empty"));
+  EXPECT_EQ(world.logs().Count(LogLevel::Warning,
+                               "RootOrder: field \"_inAppManager\" is empty; its initialisation is skipped"),
+            0);
 }
 
 TEST_F(RootOrderTest, FailingComposeEndsTheWholeSequence) {
@@ -97,11 +121,14 @@ TEST_F(RootOrderTest, FailingComposeEndsTheWholeSequence) {
 }
 
 TEST_F(RootOrderTest, SoundTableIsReadyBeforeAnyRoot) {
-  auto* sounds = world.Create("Sounds")->AddComponent<Refactoring::feeling::Sounds>();
-  order->_sounds.Reset(sounds);
-  Root<PlainRoot>("player");
+  struct SoundCheckRoot : CompositeRoot {
+    void ComposeRoot() override {
+      g_steps.push_back(Refactoring::feeling::Sounds::Instance ? "ready" : "none");
+    }
+  };
+  Root<SoundCheckRoot>("player");
   Run();
-  EXPECT_EQ(Refactoring::feeling::Sounds::Instance.get(), sounds);
+  EXPECT_EQ(g_steps, (std::vector<std::string>{"ready"}));
 }
 
 }  // namespace

@@ -37,6 +37,15 @@ TEST(SaveSystemTest, ExactStoredForms) {
   EXPECT_EQ(PlayerPrefs::GetString("ZonesCosts"), R"({"ZonesCost":{"3":90,"5":20}})");
   EXPECT_EQ(SaveLoader::GetZonesCosts(), (std::map<std::int32_t, std::int32_t>{{3, 90}, {5, 20}}));
 
+  struct Panel {
+    int level;
+    int GetLevel() const { return level; }
+  };
+  Panel a{3}, b{0}, c{5};
+  SaveWriter::SetUpgrades(std::vector<const Panel*>{&a, &b, &c});
+  EXPECT_EQ(PlayerPrefs::GetString("Upgrades"), R"({"ids":[3,0,5]})");
+  EXPECT_EQ(SaveLoader::GetUpgrades(), (std::vector<std::int32_t>{3, 0, 5}));
+
   SaveWriter::SetCashMachine(1, 7);
   SaveWriter::SetCashMachine(10, 9);
   EXPECT_EQ(PlayerPrefs::GetInt("CashMachine1"), 7);
@@ -61,6 +70,7 @@ TEST(SaveSystemTest, DamagedOrNullValuesReadAsEmptyAndAreKeptUntilRewritten) {
       {"[1,2]", true},              // not the record
       {"{\"ids\":null}", false},    // null member: absent data
       {"{}", false},                // no member
+      {"null", false},              // no record at all
   };
   for (auto& c : cases) {
     world.logs().Clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -84,14 +85,28 @@ TEST_F(SceneControllerTest, NothingHappensWhenTheGameIsAlreadyLoaded) {
   EXPECT_TRUE(screen->gameObject()->activeSelf());
 }
 
-TEST_F(SceneControllerTest, WaitsPauseWithTheGameClock) {
+TEST_F(SceneControllerTest, WaitsAndTheFadePauseWithTheGameClock) {
   controller->LoadGame();
   engine::Time::timeScale = 0.0f;
   world.RunFor(3.0f);
   EXPECT_EQ(Game(), nullptr);
   engine::Time::timeScale = 1.0f;
-  world.RunFor(4.0f);
-  EXPECT_NE(Game(), nullptr);
+  int frames = 0;
+  while (!Game() && frames++ < 600) world.Step();
+  ASSERT_NE(Game(), nullptr);
+  engine::Time::timeScale = 0.0f;
+  world.RunFor(3.0f);  // the wait after the load holds
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  engine::Time::timeScale = 1.0f;
+  world.RunFor(1.25f);  // into the fade
+  const float midFade = group->alpha();
+  EXPECT_LT(midFade, 1.0f);
+  engine::Time::timeScale = 0.0f;
+  world.RunFor(3.0f);
+  EXPECT_FLOAT_EQ(group->alpha(), midFade);
+  EXPECT_TRUE(screen->gameObject()->activeSelf());
+  engine::Time::timeScale = 1.0f;
+  world.RunFor(0.5f);
   EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
@@ -107,6 +122,65 @@ TEST_F(SceneControllerTest, ReloadReplacesTheGameSceneAndMakesItActive) {
   EXPECT_EQ(SceneManager::GetActiveScene(), Game());
   EXPECT_EQ(SceneManager::sceneCount(), 2);
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr);
+}
+
+// A second request while the shop is still on its way (a double-tapped restart, or a restart
+// pressed during the first load) must not bring up a second copy of it.
+TEST(SceneControllerRequestsTest, WhileTheGameIsOnItsWayItLoadsOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneController*, engine::testing::World&)> act;
+  } cases[] = {
+      {"two loads",
+       [](SceneController* c, engine::testing::World&) {
+         c->LoadGame();
+         c->LoadGame();
+       }},
+      {"restart during the first load",
+       [](SceneController* c, engine::testing::World& w) {
+         c->LoadGame();
+         w.RunFor(0.5f);
+         c->ReloadGame();
+       }},
+      {"first load stopped with its object, then asked again",
+       [](SceneController* c, engine::testing::World& w) {
+         c->LoadGame();
+         w.RunFor(0.5f);
+         c->gameObject()->SetActive(false);
+         c->gameObject()->SetActive(true);
+         c->LoadGame();
+       }},
+      {"asked while its object was inactive, then asked again",
+       [](SceneController* c, engine::testing::World&) {
+         c->gameObject()->SetActive(false);
+         c->LoadGame();  // the routine can't start
+         c->gameObject()->SetActive(true);
+         c->LoadGame();
+       }},
+      {"restart twice",
+       [](SceneController* c, engine::testing::World& w) {
+         c->LoadGame();
+         w.RunFor(4.0f);
+         c->ReloadGame();
+         w.RunFor(0.5f);
+         c->ReloadGame();
+       }},
+  };
+  for (auto& c : cases) {
+    engine::testing::World w;
+    std::filesystem::create_directories(w.dataDir() / "scenes");
+    std::ofstream(w.dataDir() / "scenes/Boot.json") << R"({"objects": []})";
+    std::ofstream(w.dataDir() / "scenes/Game.json") << R"({"objects": [{"name": "Floor"}]})";
+    engine::DataDirectory::SetRoot(w.dataDir());
+    SceneManager::SetBuildList({"scenes/Boot.json", "scenes/Game.json"});
+    SceneManager::LoadScene(0);
+    auto* ctl = w.Create("Scenes")->AddComponent<SceneController>();
+    c.act(ctl, w);
+    w.RunFor(5.0f);
+    EXPECT_EQ(SceneManager::sceneCount(), 2) << c.what;
+    ASSERT_NE(SceneManager::GetSceneByBuildIndex(1), nullptr) << c.what;
+    EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::GetSceneByBuildIndex(1)) << c.what;
+  }
 }
 
 }  // namespace
