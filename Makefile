@@ -20,8 +20,11 @@ test: deps format-check
 	cmake --build --preset $(PRESET_TEST) -j $(JOBS)
 	ctest --preset $(PRESET_TEST) -j $(JOBS)
 
+# Without a display the renderer's benchmark draws offscreen on Mesa's software renderer.
 bench: build
-	for b in build/release/bench/*_bench; do $$b; done
+	for b in build/release/bench/*_bench; do \
+	  if [ -z "$$DISPLAY" ]; then SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b || exit 1; else $$b || exit 1; fi; \
+	done
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

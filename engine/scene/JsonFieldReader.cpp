@@ -111,11 +111,7 @@ void JsonFieldReader::With(const char* name, F&& f) {
   if (element_) {
     v = element_;
     element_ = nullptr;
-    // Built up piece by piece: GCC 12 at -O3 misreads "[" + to_string(...) as overlapping.
-    std::string step = "[";
-    step += std::to_string(elementIndex_);
-    step += ']';
-    path_.push_back(std::move(step));
+    path_.push_back("[" + std::to_string(elementIndex_) + "]");
   } else {
     if (stack_.empty()) return;
     Context& ctx = stack_.back();
