@@ -62,7 +62,13 @@ Engine::~Engine() {
   while (!scenes_.empty()) DestroyScene(scenes_.back().get());
   routines_.Clear();
   FreeDestroyed();
-  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) systems_.erase(*it);
+  // Newest first. A module's destructor may ask for a module already gone, which makes it
+  // again: it joins the end of the order and goes next.
+  while (!systemOrder_.empty()) {
+    std::type_index key = systemOrder_.back();
+    systemOrder_.pop_back();
+    auto node = systems_.extract(key);
+  }
   current_ = nullptr;
 }
 

@@ -511,4 +511,97 @@ TEST(LifecycleTeardownTest, DestroyStepUnloadingItsOwnSceneEndsOnceWithEveryObje
   EXPECT_EQ(CountOf(log, "c.OnDestroy"), 1);
 }
 
+TEST_F(LifecycleSequenceTest, ChildDeactivatingItsParentFromOnEnableLeavesTheFamilyQuietlyInactive) {
+  GameObject* parent = world.Create("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  GameObject* sibling = GameObject::Create("sibling", parent->transform());
+  parent->SetActive(false);
+  Add(parent, "p", Step::Update, nullptr);
+  Add(child, "c", Step::OnEnable, [parent](Scripted&) { parent->SetActive(false); });
+  Add(sibling, "s", Step::Update, nullptr);
+  parent->SetActive(true);
+  EXPECT_FALSE(parent->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_FALSE(sibling->activeInHierarchy());
+  // Every OnEnable that ran is matched by an OnDisable, and nothing updates.
+  for (const char* tag : {"p", "c", "s"})
+    EXPECT_EQ(CountOf(log, std::string(tag) + ".OnEnable"), CountOf(log, std::string(tag) + ".OnDisable"))
+        << tag;
+  world.Step(2);
+  EXPECT_EQ(CountOf(log, "p.Update") + CountOf(log, "c.Update") + CountOf(log, "s.Update"), 0);
+}
+
+TEST_F(LifecycleSequenceTest, RoutineStoppingTheRoutineThatStartedItFinishesBothCleanly) {
+  auto* a = world.Create("a")->AddComponent<Host>();
+  auto* b = world.Create("b")->AddComponent<Host>();
+  int aSteps = 0, bSteps = 0;
+  b->StartCoroutine([](Host* self, Host* other, int* mine, int* theirs) -> Routine {
+    other->StartCoroutine([](Host* starter, int* steps) -> Routine {
+      ++*steps;
+      starter->StopAllCoroutines();  // the routine that started this one is still on the stack
+      co_await NextFrame{};
+      ++*steps;
+    }(self, theirs));
+    ++*mine;  // runs on to its next wait, then it is gone
+    co_await NextFrame{};
+    ++*mine;
+  }(b, a, &bSteps, &aSteps));
+  world.Step(3);
+  EXPECT_EQ(bSteps, 1);
+  EXPECT_EQ(aSteps, 2);
+  EXPECT_EQ(world.engine().routines().Count(), 0u);
+}
+
+// Owns the event it listens to, as a button owns its click.
+struct SelfListener : Behaviour {
+  Event<> changed;
+  int heard = 0;
+  void Awake() override { changed.Add(this, &SelfListener::Hear); }
+  void Hear() {
+    ++heard;
+    Object::DestroyImmediate(gameObject());
+  }
+};
+
+TEST_F(LifecycleSequenceTest, EventOwnedByAReceiverThatDestroysItselfInTheHandler) {
+  auto* r = world.Create("r")->AddComponent<SelfListener>();
+  r->changed.Add(r, &SelfListener::Hear);  // a second entry, which must not be reached
+  Ref<SelfListener> ref(r);
+  int after = 0;
+  Event<> relay;
+  relay.AddLambda([r] { r->changed.Invoke(); });
+  relay.AddLambda([&after] { ++after; });
+  relay.Invoke();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(after, 1);
+}
+
+int systemsAlive = 0;
+
+struct AudioLike : EngineSystem {
+  explicit AudioLike(Engine&) { ++systemsAlive; }
+  ~AudioLike() override { --systemsAlive; }
+};
+
+// Made before the audio system, so it goes after it: its destructor asks for the audio system
+// again to let go of its voices.
+struct MixerLike : EngineSystem {
+  Engine& engine;
+  explicit MixerLike(Engine& e) : engine(e) { ++systemsAlive; }
+  ~MixerLike() override {
+    engine.System<AudioLike>();
+    --systemsAlive;
+  }
+};
+
+TEST(LifecycleTeardownTest, ModuleAskingForAGoneModuleAtTeardownIsMadeAndDestroyedAgain) {
+  {
+    engine::testing::World world;
+    world.engine().System<MixerLike>();
+    world.engine().System<AudioLike>();
+    EXPECT_EQ(systemsAlive, 2);
+  }
+  EXPECT_EQ(systemsAlive, 0);
+}
+
 }  // namespace
