@@ -32,7 +32,14 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     Log::Warning("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
     return {};
   }
-  return Engine::Current()->routines().Start(this, std::move(routine));
+  // From OnDisable or OnDestroy on the way out: the routine would run on a dying behaviour.
+  if (destroying_ || !IsAlive()) {
+    Log::Warning("Coroutine couldn't be started because '" + name() + "' is being destroyed!");
+    return {};
+  }
+  Engine* engine = Engine::Current();
+  Engine::CallbackScope scope(engine);
+  return engine->routines().Start(this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(RoutineHandle handle) {

@@ -61,8 +61,40 @@ Engine::~Engine() {
   // Objects first (their destroy steps may still talk to modules), then the modules.
   while (!scenes_.empty()) DestroyScene(scenes_.back().get());
   routines_.Clear();
-  for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) systems_.erase(*it);
+  FreeDestroyed();
+  // Newest first. A module's destructor may ask for a module already gone, which makes it
+  // again: it joins the end of the order and goes next.
+  while (!systemOrder_.empty()) {
+    std::type_index key = systemOrder_.back();
+    systemOrder_.pop_back();
+    auto node = systems_.extract(key);
+  }
   current_ = nullptr;
+}
+
+Engine::CallbackScope::CallbackScope(Engine* engine) : engine_(engine) {
+  if (engine_) ++engine_->callbackDepth_;
+}
+
+Engine::CallbackScope::~CallbackScope() {
+  if (engine_ && --engine_->callbackDepth_ == 0) engine_->FreeDestroyed();
+}
+
+void Engine::FreeDestroyed() {
+  // Destructors are game code too: whatever they destroy waits for the next round.
+  ++callbackDepth_;
+  while (!destroyedObjects_.empty() || !destroyedComponents_.empty() || !destroyedScenes_.empty()) {
+    auto components = std::move(destroyedComponents_);
+    destroyedComponents_.clear();
+    components.clear();
+    auto objects = std::move(destroyedObjects_);
+    destroyedObjects_.clear();
+    objects.clear();
+    auto scenes = std::move(destroyedScenes_);
+    destroyedScenes_.clear();
+    scenes.clear();
+  }
+  --callbackDepth_;
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
@@ -103,8 +135,22 @@ Scene* Engine::CreateScene(std::string name, int buildIndex) {
 
 void Engine::DestroyScene(Scene* scene) {
   if (!scene) return;
-  // Roots from the back, so the list shrinks from its end.
-  while (!scene->roots().empty()) DestroyNow(scene->roots().back()->gameObject());
+  // A destroy step may unload the scene that is being unloaded: the outer call finishes it.
+  if (std::find(scenesBeingDestroyed_.begin(), scenesBeingDestroyed_.end(), scene) !=
+      scenesBeingDestroyed_.end())
+    return;
+  CallbackScope scope(this);
+  scenesBeingDestroyed_.push_back(scene);
+  // Roots from the back, so the list shrinks from its end. A root whose destroy is already
+  // under way (the caller is one of its destroy steps) leaves the list when that destroy ends.
+  for (;;) {
+    const auto& roots = scene->roots();
+    auto next = std::find_if(roots.rbegin(), roots.rend(),
+                             [](Transform* t) { return !t->gameObject()->destroying_; });
+    if (next == roots.rend()) break;
+    DestroyNow((*next)->gameObject());
+  }
+  scenesBeingDestroyed_.erase(std::find(scenesBeingDestroyed_.begin(), scenesBeingDestroyed_.end(), scene));
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; });
   if (it == scenes_.end()) return;
   scene->MarkDestroyed();
@@ -112,6 +158,7 @@ void Engine::DestroyScene(Scene* scene) {
   if (persistentScene_ == scene) persistentScene_ = nullptr;
   std::unique_ptr<Scene> owned = std::move(*it);
   scenes_.erase(it);
+  destroyedScenes_.push_back(std::move(owned));
   if (!activeScene_) {
     for (auto& s : scenes_)
       if (s.get() != persistentScene_) {
@@ -145,6 +192,7 @@ void Engine::BeginAwakeBatch() {
 
 void Engine::EndAwakeBatch() {
   if (awakeBatch_ == 0 || --awakeBatch_ > 0) return;
+  CallbackScope scope(this);
   // Wake in creation order; components made while waking are woken too.
   for (std::size_t i = 0; i < awakeQueue_.size(); ++i) {
     auto [b, life] = awakeQueue_[i];
@@ -156,7 +204,15 @@ void Engine::EndAwakeBatch() {
 
 void Engine::OnComponentAdded(Component* c) {
   auto* b = dynamic_cast<Behaviour*>(c);
+  GameObject* go = c->gameObject();
+  if (go->destroying_) {
+    // Added by a destroy step of its own object: it goes with the object, unwoken.
+    if (!go->IsAlive()) c->MarkDestroyed();
+    if (b) b->destroying_ = true;
+    return;
+  }
   if (!b) return;
+  CallbackScope scope(this);
   b->registered_ = true;
   ++behaviourCount_;
   for (int loop = 0; loop < 3; ++loop) {
@@ -182,7 +238,8 @@ void Engine::Enable(Behaviour* b) {
   if (b->live_) return;
   b->live_ = true;
   Guarded([b] { b->OnEnable(); });
-  if (!b->started_ && !b->startQueued_) {
+  // OnEnable may have destroyed it; a destroyed behaviour must not wait in the start queue.
+  if (!b->destroying_ && !b->started_ && !b->startQueued_) {
     b->startQueued_ = true;
     startQueue_.push_back(b);
   }
@@ -195,6 +252,8 @@ void Engine::Disable(Behaviour* b) {
 }
 
 void Engine::OnActivated(Behaviour* b) {
+  if (b->destroying_) return;
+  CallbackScope scope(this);
   if (!b->awoken_) {
     if (awakeBatch_ > 0)
       awakeQueue_.emplace_back(b, b->life());
@@ -206,12 +265,14 @@ void Engine::OnActivated(Behaviour* b) {
 }
 
 void Engine::OnDeactivated(Behaviour* b) {
+  CallbackScope scope(this);
   Disable(b);
   routines_.StopAll(b);
 }
 
 void Engine::OnEnabledChanged(Behaviour* b) {
   if (!b->awoken_ || !b->gameObject() || !b->gameObject()->activeInHierarchy() || b->destroying_) return;
+  CallbackScope scope(this);
   if (b->enabled_)
     Enable(b);
   else
@@ -297,6 +358,7 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(Object* obj) {
   if (!obj || !obj->IsAlive()) return;
+  CallbackScope scope(this);
   if (auto* go = dynamic_cast<GameObject*>(obj))
     DestroyGameObjectNow(go);
   else if (auto* c = dynamic_cast<Component*>(obj))
@@ -319,16 +381,18 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
   std::vector<GameObject*> all;
   CollectHierarchy(go, all);
   for (GameObject* g : all) g->destroying_ = true;
-  // Every disable and destroy step runs while the whole hierarchy still exists.
-  for (GameObject* g : all) {
-    for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
-      if (!b || b->destroying_) continue;
-      b->destroying_ = true;
-      Disable(b);
-      routines_.StopAll(b);
-      if (b->awoken_) Guarded([b] { b->OnDestroy(); });
-    }
+  // Every disable and destroy step runs while the whole hierarchy still exists. The steps may
+  // destroy components of the hierarchy now, so walk a list taken before they run.
+  std::vector<Behaviour*> behaviours;
+  for (GameObject* g : all)
+    for (auto& c : g->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+  for (Behaviour* b : behaviours) {
+    if (b->destroying_) continue;
+    b->destroying_ = true;
+    Disable(b);
+    routines_.StopAll(b);
+    if (b->awoken_) Guarded([b] { b->OnDestroy(); });
   }
   for (GameObject* g : all) {
     for (auto& c : g->components_) {
@@ -350,7 +414,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
     g->transform()->children_.clear();
-    if (Scene* s = g->scene()) s->Release(g).reset();
+    if (Scene* s = g->scene()) destroyedObjects_.push_back(s->Release(g));
   }
 }
 
@@ -372,7 +436,9 @@ void Engine::DestroyComponentNow(Component* c) {
   if (!go) return;
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  destroyedComponents_.push_back(std::move(*it));
+  list.erase(it);
 }
 
 void Engine::Step(float frameTime) {
@@ -380,6 +446,7 @@ void Engine::Step(float frameTime) {
 }
 
 void Engine::Step(float frameTime, float realTime) {
+  CallbackScope scope(this);
   // 1. Time.
   ++Time::frameCount;
   float dt = std::min(frameTime, Time::maximumDeltaTime) * Time::timeScale;

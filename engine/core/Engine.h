@@ -104,6 +104,21 @@ class Engine {
 
   std::size_t behaviourCount() const { return behaviourCount_; }
 
+  // Game code runs inside these scopes (the frame, lifecycle steps, activation, routines). An
+  // object destroyed now inside one is dead at once, but its memory is kept until the
+  // outermost scope closes: the callback that destroyed it and the loop that called that
+  // callback may still be running on it.
+  class CallbackScope {
+   public:
+    explicit CallbackScope(Engine* engine);
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+   private:
+    Engine* engine_;
+  };
+
  private:
   struct Hook {
     int id;
@@ -120,6 +135,7 @@ class Engine {
   void DestroyGameObjectNow(GameObject* go);
   void DestroyComponentNow(Component* c);
   void CompactBehaviours();
+  void FreeDestroyed();
 
   static inline Engine* current_ = nullptr;
 
@@ -150,6 +166,11 @@ class Engine {
   std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<std::type_index> systemOrder_;
   bool tearingDown_ = false;
+  int callbackDepth_ = 0;
+  std::vector<std::unique_ptr<GameObject>> destroyedObjects_;
+  std::vector<std::unique_ptr<Component>> destroyedComponents_;
+  std::vector<std::unique_ptr<Scene>> destroyedScenes_;
+  std::vector<Scene*> scenesBeingDestroyed_;
 };
 
 }  // namespace engine

@@ -79,6 +79,9 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+  // A dying object hears nothing but its destroy steps.
+  if (destroying_ || !IsAlive()) return;
+  Engine::CallbackScope scope(Engine::Current());
   Transform* parent = transform_->parent();
   bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy());
   if (now == activeInHierarchy_) return;
@@ -92,10 +95,14 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::ApplyActivation(bool nowActive) {
   Engine* engine = Engine::Current();
-  // Indices, not iterators: callbacks may add components.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-    if (!b || !b->IsAlive()) continue;
+  // Callbacks may add components (those wake by themselves) or destroy some now, which would
+  // shift the list under an index: walk the behaviours there were. Destroyed ones stay in
+  // memory until the caller's callback scope closes.
+  std::vector<Behaviour*> behaviours;
+  for (auto& c : components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+  for (Behaviour* b : behaviours) {
+    if (!b->IsAlive() || destroying_) continue;
     if (activeInHierarchy_ != nowActive) return;  // a callback flipped us back
     if (nowActive)
       engine->OnActivated(b);

@@ -94,6 +94,7 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Scene;
+  friend class Transform;
   GameObject() = default;
   void ApplyActivation(bool nowActive);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -109,6 +110,13 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+  // A hierarchy being destroyed is freed as it was when its destroy began: nothing moves
+  // out of it (it would be freed under its new parent) and nothing moves into it.
+  if (gameObject()->destroying_ || (newParent && newParent->gameObject()->destroying_)) {
+    Log::Error("Can't move '" + gameObject()->name() +
+               "': " + (gameObject()->destroying_ ? "it" : "its new parent") + " is being destroyed");
+    return;
+  }
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
