@@ -8,6 +8,7 @@
 #include "engine/testing/World.h"
 #include "game/framework/FrameworkInstance.h"
 #include "game/framework/FrameworkServices.h"
+#include "tests/game/framework/SmallBuildList.h"
 
 using engine::LogLevel;
 using engine::SceneManager;
@@ -19,12 +20,7 @@ namespace {
 class FrameworkInstanceTest : public ::testing::Test {
  protected:
   FrameworkInstanceTest() {
-    std::filesystem::create_directories(world.dataDir() / "scenes");
-    std::ofstream(world.dataDir() / "scenes/Boot.json") << R"({"objects": []})";
-    std::ofstream(world.dataDir() / "scenes/Game.json") << R"({"objects": [{"name": "Floor"}]})";
-    engine::DataDirectory::SetRoot(world.dataDir());
-    SceneManager::SetBuildList({"scenes/Boot.json", "scenes/Game.json"});
-    SceneManager::LoadScene(0);
+    fwtest::UseSmallBuildList(world.dataDir());
     framework = MakeFramework("Framework");
   }
   FrameworkInstance* MakeFramework(const char* name) {

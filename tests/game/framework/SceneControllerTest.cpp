@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/SceneController.h"
+#include "tests/game/framework/SmallBuildList.h"
 
 using engine::SceneManager;
 
@@ -20,12 +21,7 @@ namespace {
 class SceneControllerTest : public ::testing::Test {
  protected:
   SceneControllerTest() {
-    std::filesystem::create_directories(world.dataDir() / "scenes");
-    std::ofstream(world.dataDir() / "scenes/Boot.json") << R"({"objects": []})";
-    std::ofstream(world.dataDir() / "scenes/Game.json") << R"({"objects": [{"name": "Floor"}]})";
-    engine::DataDirectory::SetRoot(world.dataDir());
-    SceneManager::SetBuildList({"scenes/Boot.json", "scenes/Game.json"});
-    SceneManager::LoadScene(0);
+    fwtest::UseSmallBuildList(world.dataDir());
     auto* overlay = world.Create("LoadScreen");
     group = overlay->AddComponent<engine::CanvasGroup>();
     slider = overlay->AddComponent<engine::Slider>();
