@@ -1,4 +1,5 @@
 #include "game/framework/CamerasHandler.h"
+#include "game/framework/SingleInstance.h"
 
 #include "game/framework/DelayedCall.h"
 
@@ -48,11 +49,7 @@ void CamerasHandler::Fields(engine::FieldVisitor& v) {
 }
 
 void CamerasHandler::Start() {
-  if (!Instance) {
-    Instance = this;
-  } else if (Instance.get() != this) {
-    engine::Object::Destroy(gameObject());
-  }
+  ClaimSingleInstance(Instance, this);
 }
 
 void CamerasHandler::SetPriority(const engine::Ref<engine::VirtualCamera>& camera, int priority,

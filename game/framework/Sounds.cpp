@@ -1,4 +1,5 @@
 #include "game/framework/Sounds.h"
+#include "game/framework/SingleInstance.h"
 
 #include <array>
 #include <string>
@@ -55,10 +56,7 @@ void Sounds::Fields(engine::FieldVisitor& v) {
 }
 
 void Sounds::Init() {
-  if (!Instance)
-    Instance.Reset(this);
-  else if (Instance.get() != this)
-    engine::Object::Destroy(gameObject());
+  ClaimSingleInstance(Instance, this);
   const std::array<engine::Ref<SimpleAudioData>*, 11> byValue = {&_moneyPickData,
                                                                  &_zoneBought,
                                                                  &_pickToy,

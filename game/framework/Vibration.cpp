@@ -1,4 +1,5 @@
 #include "game/framework/Vibration.h"
+#include "game/framework/SingleInstance.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
@@ -13,10 +14,7 @@ engine::Ref<Vibration> Vibration::Instance;
 static engine::StaticReset reset([] { Vibration::Instance.Reset(); });
 
 void Vibration::Awake() {
-  if (!Instance)
-    Instance.Reset(this);
-  else if (Instance.get() != this)
-    engine::Object::Destroy(gameObject());
+  ClaimSingleInstance(Instance, this);
 }
 
 void Vibration::Update() {
