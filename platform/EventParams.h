@@ -31,8 +31,6 @@ class EventParams {
       }
     entries_.emplace_back(std::string(name), std::move(value));
   }
-  // Without this, a string literal would pick the bool alternative.
-  void Set(std::string_view name, const char* text) { Set(name, EventValue(std::string(text))); }
 
   const EventValue* Find(std::string_view name) const {
     for (const auto& e : entries_)
