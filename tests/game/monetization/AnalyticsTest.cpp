@@ -58,14 +58,16 @@ TEST_F(AnalyticsTest, SecondAreaFinishesTheFirstOneSecondLater) {
   EXPECT_EQ(LevelOf(sent[0]), 1);
   EXPECT_EQ(sent[1].name, "level_start");
   EXPECT_EQ(LevelOf(sent[1]), 2);
-  const EventParams start{{"level_number", 2},   {"level_name", "Untitled"},       {"level_count", 2},
-                          {"level_diff", "normal"}, {"level_loop", 2},        {"level_random", false},
+  const EventParams start{{"level_number", 2},      {"level_name", "Untitled"}, {"level_count", 2},
+                          {"level_diff", "normal"}, {"level_loop", 2},          {"level_random", false},
                           {"level_type", "normal"}, {"game_mode", "classic"}};
   EXPECT_EQ(sent[1].params, start);
-  EventParams finish{{"level_number", 1},   {"level_name", "Untitled"},       {"level_count", 1},
-                     {"level_diff", "normal"}, {"level_loop", 1},        {"level_random", false},
-                     {"level_type", "normal"}, {"game_mode", "classic"}, {"result", "win"},
-                     {"time", 0},              {"progress", 100},        {"continue", 0}};
+  EventParams finish{{"level_number", 1},      {"level_name", "Untitled"},
+                     {"level_count", 1},       {"level_diff", "normal"},
+                     {"level_loop", 1},        {"level_random", false},
+                     {"level_type", "normal"}, {"game_mode", "classic"},
+                     {"result", "win"},        {"time", 0},
+                     {"progress", 100},        {"continue", 0}};
   EXPECT_EQ(sent[0].params, finish);
   // Each level event is pushed out at once.
   EXPECT_EQ(platform::MetricsService::Current().recorder().Count("sendEventsBuffer"), 2);
