@@ -18,4 +18,10 @@ std::string EventValueText(const EventValue& value) {
   return std::visit(Visitor{}, value);
 }
 
+nlohmann::ordered_json ToJson(const EventParams& params) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [name, value] : params) std::visit([&](const auto& v) { out[name] = v; }, value);
+  return out;
+}
+
 }  // namespace platform

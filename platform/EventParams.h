@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 // One parameter value of an analytics event: the services take integers, booleans, floating
@@ -53,5 +55,8 @@ class EventParams {
 // The text form a value takes where a service only keeps texts: integers in decimal digits,
 // booleans as "True" or "False", numbers in their shortest round-trip form.
 std::string EventValueText(const EventValue& value);
+
+// The parameters as a JSON object, in their order and with their kinds.
+nlohmann::ordered_json ToJson(const EventParams& params);
 
 }  // namespace platform

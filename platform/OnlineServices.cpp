@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
+#include "platform/SdkSettings.h"
 
 namespace platform {
 
@@ -21,12 +21,9 @@ OnlineServices& OnlineServices::Current() {
 
 void OnlineServices::Initialize(const std::string& environment, std::function<void(bool ok)> done) {
   recorder_.Record("onlineServicesInitialize", environment);
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine) return;
-  auto id = std::make_shared<int>(0);
-  const bool ok = !fail;
-  *id = engine->AddHook(engine::FramePhase::SceneOperations, [engine, id, ok, done = std::move(done)] {
-    engine->RemoveHook(*id);
+  delivery_.Post([this, done = std::move(done)] {
+    const bool ok = !SdkSettings::Current().store.failOnlineServices;
+    recorder_.Record(ok ? "onlineServicesInitialized" : "onlineServicesFailed", "");
     if (done) done(ok);
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/SdkCallRecorder.h"
+#include "platform/SdkDelivery.h"
 
 namespace platform {
 
@@ -14,11 +15,10 @@ class OnlineServices {
   static OnlineServices& Current();
 
   void Initialize(const std::string& environment, std::function<void(bool ok)> done);
-  bool fail = false;
-
   SdkCallRecorder& recorder() { return recorder_; }
 
  private:
+  SdkDelivery::Owner delivery_;
   SdkCallRecorder recorder_{"store"};
 };
 

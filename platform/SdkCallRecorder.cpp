@@ -1,6 +1,7 @@
 #include "platform/SdkCallRecorder.h"
 
 #include "engine/core/Time.h"
+#include "platform/SdkCallLog.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ int SdkCallRecorder::Count(std::string_view call, std::string_view name) const {
 }
 
 void SdkCallRecorder::Record(std::string_view call, std::string_view name, EventParams params) {
+  engine::Json fields = engine::Json::object();
+  if (!name.empty()) fields["name"] = std::string(name);
+  fields["params"] = ToJson(params);
+  SdkCallLog::For(service_).Write(call, fields);
   calls_.push_back({engine::Time::frameCount, std::string(call), std::string(name), std::move(params)});
 }
 

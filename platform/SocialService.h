@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/SdkCallRecorder.h"
+#include "platform/SdkDelivery.h"
 
 namespace platform {
 
@@ -11,17 +12,7 @@ namespace platform {
 // telling the game it is hidden and then shown again.
 class SocialService {
  public:
-  struct Settings {
-    bool failInitialization = false;
-    // Real seconds the SDK's screen covers the game at start-up; 0 for none.
-    float coverSeconds = 0.0f;
-  };
-
   static SocialService& Current();
-  static void Install(Settings settings);
-
-  SocialService() = default;
-  explicit SocialService(Settings settings) : settings_(settings) {}
 
   bool IsInitialized() const { return initialized_; }
   void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity);
@@ -29,11 +20,10 @@ class SocialService {
   // Whether the SDK's screen is in front of the game now.
   bool covering() const { return covering_; }
 
-  Settings& settings() { return settings_; }
   SdkCallRecorder& recorder() { return recorder_; }
 
  private:
-  Settings settings_;
+  SdkDelivery::Owner delivery_;
   SdkCallRecorder recorder_{"social"};
   bool initialized_ = false;
   bool covering_ = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "platform/SdkSettings.h"
 #include "platform/StoreReceipt.h"
 
 namespace platform {
@@ -12,6 +13,10 @@ namespace platform {
 const char* StoreService::kOwnershipFileName = "store-purchases.json";
 
 namespace {
+const StoreSettings& Settings() {
+  return SdkSettings::Current().store;
+}
+
 std::unique_ptr<StoreService>& Slot() {
   static auto active = std::make_unique<StoreService>();
   return active;
@@ -33,13 +38,13 @@ std::string ReceiptFor(const StoreOwnership::Purchase& p) {
   return r.ToJson();
 }
 
-const char* AnswerName(StoreService::PurchaseAnswer a) {
+const char* AnswerName(PurchaseAnswer a) {
   switch (a) {
-    case StoreService::PurchaseAnswer::Confirm:
+    case PurchaseAnswer::Confirm:
       return "confirm";
-    case StoreService::PurchaseAnswer::Cancel:
+    case PurchaseAnswer::Cancel:
       return "cancel";
-    case StoreService::PurchaseAnswer::Decline:
+    case PurchaseAnswer::Decline:
       return "decline";
   }
   return "confirm";
@@ -50,15 +55,12 @@ StoreService& StoreService::Current() {
   return *Slot();
 }
 
-void StoreService::Install(Settings settings, const std::filesystem::path& dataDir) {
-  Slot() = std::make_unique<StoreService>(std::move(settings), dataDir);
+void StoreService::Install(const std::filesystem::path& dataDir) {
+  Slot() = std::make_unique<StoreService>(dataDir);
 }
 
-StoreService::StoreService() : StoreService(Settings(), {}) {}
-
-StoreService::StoreService(Settings settings, const std::filesystem::path& dataDir)
-    : settings_(std::move(settings)),
-      ownership_(dataDir.empty() ? std::filesystem::path() : dataDir / kOwnershipFileName) {
+StoreService::StoreService(const std::filesystem::path& dataDir)
+    : ownership_(dataDir.empty() ? std::filesystem::path() : dataDir / kOwnershipFileName) {
   std::string error;
   if (!ownership_.Load(&error))
     engine::Log::Error("Store: the account's purchases can't be read (" + error +
@@ -75,14 +77,8 @@ StoreService::StoreService(Settings settings, const std::filesystem::path& dataD
   }
 }
 
-void StoreService::Later(std::function<void()> fn) {
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine) return;
-  auto id = std::make_shared<int>(0);
-  *id = engine->AddHook(engine::FramePhase::SceneOperations, [engine, id, fn = std::move(fn)] {
-    engine->RemoveHook(*id);
-    fn();
-  });
+void StoreService::Later(std::function<void()> fn, double afterSeconds) {
+  delivery_.Post(std::move(fn), afterSeconds);
 }
 
 void StoreService::Initialize(engine::Ref<IStoreListener> listener,
@@ -94,13 +90,14 @@ void StoreService::Initialize(engine::Ref<IStoreListener> listener,
     return;
   }
   initializing_ = true;
-  Later([this, products = std::move(products)]() mutable { FinishInitialize(std::move(products)); });
+  Later([this, products = std::move(products)]() mutable { FinishInitialize(std::move(products)); },
+        Settings().initDelay);
 }
 
 void StoreService::FinishInitialize(std::vector<StoreProductDefinition> products) {
   initializing_ = false;
   IStoreListener* listener = listener_.get();
-  if (settings_.failInitialization) {
+  if (Settings().failInitialization) {
     recorder_.Record("initializeFailed", "",
                      {{"reason", ToString(InitializationFailureReason::PurchasingUnavailable)}});
     if (listener)
@@ -113,7 +110,7 @@ void StoreService::FinishInitialize(std::vector<StoreProductDefinition> products
     StoreProduct product;
     product.definition = def;
     if (product.definition.storeSpecificId.empty()) product.definition.storeSpecificId = def.id;
-    for (const auto& entry : settings_.catalogue)
+    for (const auto& entry : Settings().catalogue)
       if (entry.id == def.id) {
         product.availableToPurchase = true;
         product.metadata = {entry.localizedPriceString, entry.price, entry.isoCurrencyCode, entry.title};
@@ -183,7 +180,7 @@ void StoreService::InitiatePurchase(const std::string& id) {
     if (confirmation_)
       confirmation_(*p, answer);
     else
-      answer(settings_.answer);
+      answer(Settings().headlessAnswer);
   });
 }
 
@@ -243,7 +240,7 @@ void StoreService::ConfirmPendingPurchase(const std::string& id) {
 void StoreService::RestoreTransactions(std::function<void(bool ok, const std::string& message)> done) {
   recorder_.Record("restore", "");
   Later([this, done = std::move(done)] {
-    if (!initialized_ || settings_.failRestore) {
+    if (!initialized_ || Settings().failRestore) {
       const std::string why = initialized_ ? "the store refused to restore" : "the store is not initialised";
       recorder_.Record("restoreFailed", "", {{"message", why}});
       if (done) done(false, why);

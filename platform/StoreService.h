@@ -7,8 +7,10 @@
 
 #include "engine/core/Ref.h"
 #include "platform/SdkCallRecorder.h"
+#include "platform/SdkDelivery.h"
 #include "platform/StoreOwnership.h"
 #include "platform/StoreProduct.h"
+#include "platform/StoreSettings.h"
 
 namespace platform {
 
@@ -30,33 +32,17 @@ class IStoreListener {
 // frame, never inside the call that asked.
 class StoreService {
  public:
-  struct CatalogueEntry {
-    std::string id;
-    StoreProductType type = StoreProductType::NonConsumable;
-    std::string localizedPriceString;
-    double price = 0.0;
-    std::string isoCurrencyCode;
-    std::string title;
-  };
-  // What the player answers when asked to confirm a purchase; headless runs answer for them.
-  enum class PurchaseAnswer { Confirm, Cancel, Decline };
-  struct Settings {
-    std::vector<CatalogueEntry> catalogue;
-    bool failInitialization = false;
-    bool failRestore = false;
-    PurchaseAnswer answer = PurchaseAnswer::Confirm;
-  };
   // Asks the player to confirm a purchase (a dialog in the window); calls `answer` once.
   using Confirmation =
       std::function<void(const StoreProduct& product, std::function<void(PurchaseAnswer)> answer)>;
 
   static StoreService& Current();
-  // A fresh store with these settings and the account file in `dataDir` (none: memory only).
-  static void Install(Settings settings, const std::filesystem::path& dataDir = {});
+  // A fresh store with the account file in `dataDir` (none: memory only). Its settings are
+  // the "store" section of the SDK settings, read when they are needed.
+  static void Install(const std::filesystem::path& dataDir);
   static const char* kOwnershipFileName;
 
-  StoreService();
-  StoreService(Settings settings, const std::filesystem::path& dataDir);
+  explicit StoreService(const std::filesystem::path& dataDir = {});
 
   void Initialize(engine::Ref<IStoreListener> listener, std::vector<StoreProductDefinition> products);
   bool initialized() const { return initialized_; }
@@ -71,14 +57,13 @@ class StoreService {
 
   // The window puts a dialog here; without one the configured answer is given.
   void SetConfirmation(Confirmation confirmation) { confirmation_ = std::move(confirmation); }
-  Settings& settings() { return settings_; }
   const StoreOwnership& ownership() const { return ownership_; }
   SdkCallRecorder& recorder() { return recorder_; }
   // Whether a purchase is waiting for the player's answer or for its listener.
   bool purchaseOpen() const { return !openPurchase_.empty(); }
 
  private:
-  void Later(std::function<void()> fn);
+  void Later(std::function<void()> fn, double afterSeconds = 0.0);
   void FinishInitialize(std::vector<StoreProductDefinition> products);
   void Answer(const std::string& id, PurchaseAnswer answer);
   void Deliver(StoreProduct& product, bool previouslyCompleted);
@@ -86,7 +71,7 @@ class StoreService {
   void SaveOwnership();
   StoreProduct* Find(const std::string& id);
 
-  Settings settings_;
+  SdkDelivery::Owner delivery_;
   StoreOwnership ownership_;
   SdkCallRecorder recorder_{"store"};
   engine::Ref<IStoreListener> listener_;

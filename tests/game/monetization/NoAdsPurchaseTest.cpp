@@ -16,6 +16,7 @@
 #include "platform/AttributionService.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SdkSettings.h"
 #include "platform/StoreReceipt.h"
 #include "platform/StoreService.h"
 
@@ -28,17 +29,15 @@ using Refactoring::InApp::InAppManager;
 using Refactoring::InApp::NoAdsButton;
 constexpr const char* kNoAds = InAppManager::kNoAdsProductId;
 
-StoreService::Settings StoreSettings() {
-  StoreService::Settings s;
-  s.catalogue.push_back({kNoAds, platform::StoreProductType::NonConsumable, "$2.99", 2.99, "USD", "No ads"});
-  return s;
+platform::StoreSettings& StoreSettings() {
+  return platform::SdkSettings::Current().store;
 }
 
 // The boot scene's publisher objects and the shop's in-app manager with its two buttons.
 class NoAdsPurchaseTest : public ::testing::Test {
  protected:
-  explicit NoAdsPurchaseTest(StoreService::Settings settings = StoreSettings()) {
-    StoreService::Install(std::move(settings), world.dataDir());
+  NoAdsPurchaseTest() {
+    StoreService::Install(world.dataDir());
     auto* pub = world.Create("Publisher");
     pub->AddComponent<Kelvora::InApps::GamingServices>();
     purchaser = pub->AddComponent<MobileInAppPurchaser>();
@@ -59,11 +58,15 @@ class NoAdsPurchaseTest : public ::testing::Test {
   }
   void StartAndWaitForStore() {
     manager->InitPurchases();
-    world.Step(5);
+    world.RunFor(StoreSettings().initDelay + 0.1f);
     ASSERT_TRUE(purchaser->initialized());
   }
-  static int Payments() { return platform::MetricsService::Current().recorder().Count("reportEvent", "payment_succeed"); }
-  static platform::SdkCallRecorder& Attribution() { return platform::AttributionService::Current().recorder(); }
+  static int Payments() {
+    return platform::MetricsService::Current().recorder().Count("reportEvent", "payment_succeed");
+  }
+  static platform::SdkCallRecorder& Attribution() {
+    return platform::AttributionService::Current().recorder();
+  }
   std::string LogText() const {
     std::string all;
     for (const auto& e : world.logs().entries()) all += e.message + "\n";
@@ -108,8 +111,8 @@ TEST_F(NoAdsPurchaseTest, AConfirmedPurchaseSwitchesAdsOffAndIsReportedOnce) {
 
 TEST_F(NoAdsPurchaseTest, ACancelledOrDeclinedPurchaseChangesNothing) {
   StartAndWaitForStore();
-  for (auto answer : {StoreService::PurchaseAnswer::Cancel, StoreService::PurchaseAnswer::Decline}) {
-    StoreService::Current().settings().answer = answer;
+  for (auto answer : {platform::PurchaseAnswer::Cancel, platform::PurchaseAnswer::Decline}) {
+    StoreSettings().headlessAnswer = answer;
     manager->BuyNoAds();
     world.Step(5);
     EXPECT_FALSE(SaveLoader::IsNoAdsBought());
@@ -125,9 +128,10 @@ TEST_F(NoAdsPurchaseTest, ACancelledOrDeclinedPurchaseChangesNothing) {
 TEST_F(NoAdsPurchaseTest, BuyingBeforeTheStoreAnswersIsRefused) {
   manager->InitPurchases();
   EXPECT_FALSE(MobileInAppPurchaser::Buy(kNoAds));
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "[MobileInAppPurchaser] BuyProductID FAIL. Not initialized."), 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Error, "[MobileInAppPurchaser] BuyProductID FAIL. Not initialized."),
+            1);
   EXPECT_EQ(purchaser->GetProduct(kNoAds), nullptr);
-  world.Step(5);
+  world.RunFor(1.0f);
   EXPECT_EQ(purchaser->GetProduct(""), nullptr);
   EXPECT_FALSE(MobileInAppPurchaser::Buy("unknown.product"));
   EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "either is not found or is not available for purchase"));
@@ -161,21 +165,25 @@ TEST_F(NoAdsPurchaseTest, RestoreBringsNoAdsBackWithoutAnotherPayment) {
 }
 
 TEST_F(NoAdsPurchaseTest, FailedStoreStartAndFailedRestoreAreLoggedOnly) {
-  StoreService::Current().settings().failInitialization = true;
+  StoreSettings().failInitialization = true;
   manager->InitPurchases();
-  world.Step(5);
+  world.RunFor(1.0f);
   EXPECT_FALSE(purchaser->initialized());
-  EXPECT_TRUE(world.logs().Contains(LogLevel::Warning, "[MobileInAppPurchaser] INIT FAILED! Reason: PurchasingUnavailable"));
+  EXPECT_TRUE(world.logs().Contains(LogLevel::Warning,
+                                    "[MobileInAppPurchaser] INIT FAILED! Reason: PurchasingUnavailable"));
   restoreButton->Press();
-  EXPECT_EQ(world.logs().Count(LogLevel::Warning, "[MobileInAppPurchaser] RestorePurchases FAIL. Not initialized."), 1);
+  EXPECT_EQ(
+      world.logs().Count(LogLevel::Warning, "[MobileInAppPurchaser] RestorePurchases FAIL. Not initialized."),
+      1);
 }
 
 TEST_F(NoAdsPurchaseTest, ARefusedRestoreIsAnError) {
   StartAndWaitForStore();
-  StoreService::Current().settings().failRestore = true;
+  StoreSettings().failRestore = true;
   restoreButton->Press();
   world.Step(5);
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "[MobileInAppPurchaser] RestorePurchases Restoration failed."), 1);
+  EXPECT_EQ(
+      world.logs().Count(LogLevel::Error, "[MobileInAppPurchaser] RestorePurchases Restoration failed."), 1);
   EXPECT_FALSE(SaveLoader::IsNoAdsBought());
 }
 
@@ -184,7 +192,7 @@ TEST_F(NoAdsPurchaseTest, TheStoreIsInitialisedOnceAcrossSceneRestarts) {
   // The restarted shop's manager asks again; the purchaser that survived keeps its store.
   auto* second = world.Create("UI2")->AddComponent<InAppManager>();
   second->InitPurchases();
-  world.Step(5);
+  world.RunFor(1.0f);
   EXPECT_EQ(StoreService::Current().recorder().Count("initialize"), 1);
   EXPECT_EQ(second->priceText, "$2.99");
   second->BuyNoAds();
@@ -260,7 +268,7 @@ TEST_F(RedeliveryTest, AnUncompletedPurchaseIsDeliveredAgainAtTheNextStart) {
     file.Add({kNoAds, "DESKTOP.7", "token.x", false});
     ASSERT_TRUE(file.Save());
   }
-  StoreService::Install(StoreSettings(), world.dataDir());
+  StoreService::Install(world.dataDir());
   StartAndWaitForStore();
   EXPECT_TRUE(SaveLoader::IsNoAdsBought());
   EXPECT_EQ(Payments(), 1);
