@@ -37,7 +37,7 @@ struct StoreSettings {
   // The game's one product, as the asset also lists it.
   std::vector<StoreCatalogueEntry> catalogue{
       {"net.ferrowen.stallgame_no.ads", StoreProductType::NonConsumable, "$2.99", 2.99, "USD", "No ads"}};
-  float initDelay = 0.5f;        // seconds from the store's initialise to its answer
+  float initDelay = 0.5f;  // seconds from the store's initialise to its answer
   bool failOnlineServices = false;
   bool failInitialization = false;
   bool failRestore = false;

@@ -30,9 +30,11 @@ TEST(AnalyticsStandInsTest, EachCallIsOneLineWithItsParameters) {
 
 TEST(AnalyticsStandInsTest, ReceiptsAndKeysAppearAsLengthsOnly) {
   engine::testing::World world;
-  platform::MetricsService::Current().ReportRevenue(2.99, "USD", 1, "no.ads", "{\"purchaseToken\":\"SECRET\"}", "SIG");
+  platform::MetricsService::Current().ReportRevenue(2.99, "USD", 1, "no.ads",
+                                                    "{\"purchaseToken\":\"SECRET\"}", "SIG");
   platform::AttributionService::Current().Init("DEVKEY-123", "app");
-  platform::AttributionService::Current().ValidateAndSendInAppPurchase("PUBKEY", "SIG", "SECRET-DATA", "2.99", "USD");
+  platform::AttributionService::Current().ValidateAndSendInAppPurchase("PUBKEY", "SIG", "SECRET-DATA", "2.99",
+                                                                       "USD");
   for (const char* service : {"metrics", "attribution"})
     for (const auto& line : platform::SdkCallLog::For(service).lines())
       for (const char* secret : {"SECRET", "SIG", "DEVKEY", "PUBKEY"})

@@ -7,6 +7,7 @@
 #include "engine/testing/World.h"
 #include "game/framework/SaveKeys.h"
 #include "game/monetization/Analytics.h"
+#include "game/shop/NewArea.h"
 #include "platform/EventLogService.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
@@ -74,6 +75,21 @@ TEST_F(AnalyticsTest, SecondAreaFinishesTheFirstOneSecondLater) {
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "Level finish"), 1);
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "Level start"), 1);
   EXPECT_TRUE(analytics->canReport);
+}
+
+TEST_F(AnalyticsTest, AnAreaOpeningForTheFirstTimeIsReported) {
+  auto* go = world.Create("Area2");
+  go->SetActive(false);
+  go->AddComponent<NewArea>()->_areaNumber = 2;
+  go->SetActive(true);
+  world.RunFor(1.1f);
+  ASSERT_EQ(Metrics().size(), 2u);
+  EXPECT_EQ(LevelOf(Metrics()[0]), 1);
+  EXPECT_EQ(LevelOf(Metrics()[1]), 2);
+  go->SetActive(false);
+  go->SetActive(true);  // reported once per installation
+  world.RunFor(1.1f);
+  EXPECT_EQ(Metrics().size(), 2u);
 }
 
 TEST_F(AnalyticsTest, LevelReportsWaitInRealTimeAndTakeTheNewestArea) {
