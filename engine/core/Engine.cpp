@@ -336,12 +336,6 @@ void Engine::RunStarts() {
   startQueue_.clear();
 }
 
-bool Engine::IsDestroyQueued(const Object* obj) const {
-  for (auto& [o, life] : destroyQueue_)
-    if (o == obj && life->alive) return true;
-  return false;
-}
-
 void Engine::QueueDestroy(Object* obj) {
   if (!obj || !obj->IsAlive()) return;
   destroyQueue_.emplace_back(obj, obj->life());

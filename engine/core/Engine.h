@@ -92,16 +92,6 @@ class Engine {
   void BeginAwakeBatch();
   void EndAwakeBatch();
 
-  // Lifecycle plumbing for GameObject, Behaviour and Object.
-  void OnComponentAdded(Component* c);
-  void OnActivated(Behaviour* b);
-  void OnDeactivated(Behaviour* b);
-  void OnEnabledChanged(Behaviour* b);
-  void QueueDestroy(Object* obj);
-  void DestroyNow(Object* obj);
-  void UnregisterBehaviour(Behaviour* b);
-  bool IsDestroyQueued(const Object* obj) const;
-
   std::size_t behaviourCount() const { return behaviourCount_; }
 
   // Game code runs inside these scopes (the frame, lifecycle steps, activation, routines). An
@@ -120,6 +110,19 @@ class Engine {
   };
 
  private:
+  // Lifecycle plumbing: game objects, behaviours and Object::Destroy reach it; game code goes
+  // through them.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class Object;
+  void OnComponentAdded(Component* c);
+  void OnActivated(Behaviour* b);
+  void OnDeactivated(Behaviour* b);
+  void OnEnabledChanged(Behaviour* b);
+  void QueueDestroy(Object* obj);
+  void DestroyNow(Object* obj);
+  void UnregisterBehaviour(Behaviour* b);
+
   struct Hook {
     int id;
     FramePhase phase;

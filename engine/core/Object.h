@@ -31,10 +31,13 @@ class Object {
   // Destroys it now. For loaders and teardown; game code uses Destroy.
   static void DestroyImmediate(Object* obj);
   bool IsAlive() const { return life_->alive; }
+
+ protected:
+  friend class AssetDatabase;
+  friend class Engine;
   // Marks the object dead for every Ref; the owner deletes it afterwards.
   void MarkDestroyed() { life_->alive = false; }
 
- protected:
   std::string name_;
 
  private:
