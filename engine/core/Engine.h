@@ -120,6 +120,7 @@ class Engine {
   void OnDeactivated(Behaviour* b);
   void OnEnabledChanged(Behaviour* b);
   void QueueDestroy(Object* obj);
+  void QueueDestroy(Object* obj, double dueTime);
   void DestroyNow(Object* obj);
   void UnregisterBehaviour(Behaviour* b);
 
@@ -159,6 +160,12 @@ class Engine {
   std::size_t behaviourCount_ = 0;
   std::vector<Behaviour*> startQueue_;
   std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> destroyQueue_;
+  struct TimedDestroy {
+    Object* obj;
+    std::shared_ptr<ObjectLife> life;
+    double due;  // in Time::timeAsDouble
+  };
+  std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>> awakeQueue_;
   int awakeBatch_ = 0;
   RoutineScheduler routines_;
