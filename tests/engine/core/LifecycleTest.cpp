@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, TimedDestroyTest,
                          ::testing::Values(TimedDestroyCase{"HalfASecond", 0.5f, 1.0f, 29},
                                            TimedDestroyCase{"HalfSpeedDoublesTheWait", 0.5f, 0.5f, 59},
                                            TimedDestroyCase{"NoDelayIsAPlainDestroy", 0.0f, 1.0f, 0}),
-                         [](const ::testing::TestParamInfo<TimedDestroyCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<TimedDestroyCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(LifecycleTest, TimedDestroyWaitsWhilePausedAndForgetsWhatWentEarlier) {
   GameObject* paused = world.Create("paused");
