@@ -21,7 +21,8 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 
 const char* CommandLine::Usage() {
   return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]\n"
-         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]";
+         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]\n"
+         "               [--sdk-config FILE]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +75,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.recordFile)) return std::nullopt;
     } else if (a == "--replay") {
       if (!value(cl.replayFile)) return std::nullopt;
+    } else if (a == "--sdk-config") {
+      if (!value(cl.sdkConfigFile)) return std::nullopt;
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;
