@@ -37,9 +37,9 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: toyshop [--help] [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log "
-         "FILE]\n"
-         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]";
+  return "usage: toyshop [--help] [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR]\n"
+         "               [--log FILE] [--screenshot FILE.png] [--record FILE] [--replay FILE]\n"
+         "               [--check-data [DIR]] [--sdk-config FILE]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -98,6 +98,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.recordFile)) return std::nullopt;
     } else if (a == "--replay") {
       if (!value(cl.replayFile)) return std::nullopt;
+    } else if (a == "--sdk-config") {
+      if (!value(cl.sdkConfigFile)) return std::nullopt;
     } else {
       error = "unknown argument '" + a + "'";
       return std::nullopt;

@@ -20,6 +20,8 @@ struct CommandLine {
   std::string screenshotFile;
   std::string recordFile;
   std::string replayFile;
+  // Overrides the SDK stand-ins' settings for this run.
+  std::string sdkConfigFile;
   // --check-data [DIR]: load every data file and report problems instead of running.
   bool checkData = false;
   std::string checkDataDir;  // empty: the project's data/

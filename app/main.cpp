@@ -38,6 +38,15 @@ void PrintSummary(int frames, std::uint64_t seed) {
               static_cast<unsigned long long>(seed), GameStateSummary().c_str());
 }
 
+// The SDK stand-ins draw from the run's seed and read their settings before the game asks
+// anything of them.
+bool StartSdks(const CommandLine& cl, std::uint64_t seed) {
+  std::string error;
+  if (platform::StartSdkStandIns(seed, cl.sdkConfigFile, error)) return true;
+  std::fprintf(stderr, "toyshop: %s\n", error.c_str());
+  return false;
+}
+
 std::optional<engine::InputRecording> LoadReplay(const CommandLine& cl) {
   std::string error;
   auto rec = engine::InputRecording::Load(cl.replayFile, error);
@@ -57,7 +66,7 @@ int RunHeadless(const CommandLine& cl) {
     engine::Screen::width = replay->screenWidth;
     engine::Screen::height = replay->screenHeight;
   }
-  if (!StartGame()) return 1;
+  if (!StartSdks(cl, seed) || !StartGame()) return 1;
   // Nobody watches a headless run's load screen: a scene that fails to load ends it.
   std::string failure;
   auto going = [&failure] { return !GameFailedToLoad(failure); };
@@ -144,7 +153,7 @@ int RunWindowed(const CommandLine& cl) {
       DeliverPointer(e);
     };
   }
-  if (!StartGame()) return 1;
+  if (!StartSdks(cl, seed) || !StartGame()) return 1;
 
   // The game sets its own frame rate; until it does, the window aims at 60 like a phone.
   constexpr int kDefaultFrameRate = 60;
