@@ -93,8 +93,9 @@ TEST_F(RootOrderTest, EmptyListStillSetsTheRateAndStartsTheServices) {
   for (const auto& e : world.logs().entries()) {
     warnings += e.level == LogLevel::Warning;
     // The in-app manager made the purchaser it needs, and said so.
-    if (e.message != "MobileInAppPurchaser wasn't created yet!")
+    if (e.message != "MobileInAppPurchaser wasn't created yet!") {
       EXPECT_NE(e.level, LogLevel::Error) << e.message;
+    }
   }
   EXPECT_EQ(warnings, 2);  // and the purchaser made on demand has no online services to wait for
 }
