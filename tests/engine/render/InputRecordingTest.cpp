@@ -94,7 +94,7 @@ TEST(InputRecordingTest, PlayFrameDeliversBeforeSteppingWithTheRecordedTimes) {
 TEST(ApplicationTest, PauseChangesAreReportedOnce) {
   engine::testing::World world;
   std::vector<bool> seen;
-  engine::Application::pauseChanged().AddLambda([&](bool p) { seen.push_back(p); });
+  auto connection = engine::Application::pauseChanged().AddLambda([&](bool p) { seen.push_back(p); });
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(false);
