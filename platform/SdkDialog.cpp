@@ -44,7 +44,8 @@ void Label(engine::RectTransform* rt, const std::string& text, int size, engine:
 }
 }  // namespace
 
-engine::Ref<engine::GameObject> SdkDialog::Open(const std::string& title, const std::vector<std::string>& lines,
+engine::Ref<engine::GameObject> SdkDialog::Open(const std::string& title,
+                                                const std::vector<std::string>& lines,
                                                 const std::vector<std::string>& buttons,
                                                 std::function<void(int)> chosen) {
   engine::GameObject* canvas = engine::GameObject::Create("Service Dialog");
@@ -54,31 +55,34 @@ engine::Ref<engine::GameObject> SdkDialog::Open(const std::string& title, const 
   // The dim layer catches the taps meant for the game behind.
   Fill(Element("Dim", canvas->transform(), {0, 0}, {1, 1}, {}, {}), kDim);
   const float height = 300.0f + 64.0f * static_cast<float>(lines.size()) + (buttons.empty() ? -120.0f : 0.0f);
-  engine::RectTransform* box = Element("Box", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, height});
+  engine::RectTransform* box =
+      Element("Box", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, height});
   Fill(box, kBack);
   Label(Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kText);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}), lines[i],
-          42, kText);
+    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
+          lines[i], 42, kText);
   engine::Ref<engine::GameObject> dialog(canvas);
   auto onChosen = std::make_shared<std::function<void(int)>>(std::move(chosen));
   auto answered = std::make_shared<bool>(false);
   const float width = 780.0f / static_cast<float>(buttons.empty() ? 1 : buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x = -390.0f + width * (static_cast<float>(i) + 0.5f);
-    engine::RectTransform* rt =
-        Element(buttons[i] + " Button", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -height / 2 + 90}, {width - 30, 120});
+    engine::RectTransform* rt = Element(buttons[i] + " Button", box, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {x, -height / 2 + 90}, {width - 30, 120});
     engine::Image* back = Fill(rt, kButton);
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(back);
     Label(Element("Label", rt, {0, 0}, {1, 1}, {}, {}), buttons[i], 50, engine::Color::white());
     const int choice = static_cast<int>(i);
-    button->onClick.AddLambda([dialog, onChosen, answered, choice]() mutable {
-      if (*answered) return;  // a second press before the dialog has gone
-      *answered = true;
-      Close(dialog);
-      if (*onChosen) (*onChosen)(choice);
-    }, button);
+    button->onClick.AddLambda(
+        [dialog, onChosen, answered, choice]() mutable {
+          if (*answered) return;  // a second press before the dialog has gone
+          *answered = true;
+          Close(dialog);
+          if (*onChosen) (*onChosen)(choice);
+        },
+        button);
   }
   return dialog;
 }
