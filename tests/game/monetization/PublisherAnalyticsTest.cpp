@@ -32,9 +32,10 @@ TEST_F(PublisherAnalyticsTest, InitialisesBothServicesOnce) {
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] AppsFlyer is INITIALIZED!"), 1);
   EXPECT_TRUE(platform::AttributionService::Current().started());
   manager->InitAnalytics();
-  EXPECT_EQ(world.logs().Count(LogLevel::Error,
-                               "[Kelvora] Analytics is trying to initialize for the second time. Check if there is a "
-                               "logic error!"),
+  EXPECT_EQ(world.logs().Count(
+                LogLevel::Error,
+                "[Kelvora] Analytics is trying to initialize for the second time. Check if there is a "
+                "logic error!"),
             1);
   EXPECT_EQ(platform::AttributionService::Current().recorder().Count("start"), 1);
 }
@@ -79,7 +80,9 @@ TEST_F(PublisherAnalyticsTest, EventsNeedTheClientAndCanBeEchoedToTheLog) {
   metrica->bLogEventsOnDevice = true;
   metrica->SendEvent("video_ads_watch", {{"ad_type", "banner"}, {"connection", 1}}, true);
   metrica->RateUs(5);
-  EXPECT_EQ(world.logs().Count(LogLevel::Info, "Event: video_ads_watch and params: \nad_type: banner\nconnection: 1"), 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Info,
+                               "Event: video_ads_watch and params: \nad_type: banner\nconnection: 1"),
+            1);
   auto& rec = platform::MetricsService::Current().recorder();
   EXPECT_EQ(rec.Count("sendEventsBuffer"), 1);
   ASSERT_EQ(rec.Count("reportEvent", "rate_us"), 1);
