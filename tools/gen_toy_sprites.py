@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the toy chooser's pictures of the toys: one RGBA PNG per toy template, named after the
-toy (data/assets/sprites/toys/<ToyName>.png).
+"""Draws the sprites of the toys and their production: a picture of every toy, one RGBA PNG per
+toy template named after the toy (data/assets/sprites/toys/<ToyName>.png), the toy chooser's
+rounded frames and buttons (data/assets/sprites/chooser/) and the belt's scrolling texture
+(data/assets/sprites/production/).
 
 The engine cannot render a model into a texture, so this draws each toy from its own template:
 it reads the primitives (box, sphere, cylinder, capsule, quad) and colours of the toy's parts,
@@ -11,7 +13,7 @@ template only needs this run again.
 
 Plain Python (zlib, struct, math); the files are committed and the build never runs it.
 
-    tools/gen_toy_sprites.py [DATA_DIR] [OUT_DIR]
+    tools/gen_toy_sprites.py [DATA_DIR]
 """
 import json
 import math
@@ -449,10 +451,101 @@ def draw_toy(root, ids, fields):
     return downsample(render(shapes, view_dir, up, right, center, half_extent))
 
 
+# ---- frames and buttons ------------------------------------------------------------------
+
+
+def rounded(w, h, radius, top, bottom, edge=None, shadow=0):
+    """A rounded rectangle with a vertical gradient from `top` to `bottom` (RGB), an optional
+    darker lower edge of `shadow` pixels (a pressable look) and anti-aliased corners."""
+    pixels = []
+    body_h = h - shadow
+    for y in range(h):
+        row = []
+        for x in range(w):
+            px, py = x + 0.5, y + 0.5
+
+            def cover(height):
+                cx = min(max(px, radius), w - radius)
+                cy = min(max(py, radius), height - radius)
+                d = math.hypot(px - cx, py - cy)
+                return max(0.0, min(1.0, radius - d + 0.5))
+
+            a_body = cover(body_h) if py < body_h + 1 else 0.0
+            if a_body > 0:
+                t = py / max(1, body_h)
+                c = [top[i] + (bottom[i] - top[i]) * t for i in range(3)]
+                row.append((int(c[0]), int(c[1]), int(c[2]), int(255 * a_body)))
+                continue
+            if shadow and edge is not None:
+                a = cover(h)
+                row.append((edge[0], edge[1], edge[2], int(255 * a)))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def glow(w, h, radius):
+    """A soft white halo that fades out towards its rim."""
+    pixels = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            px, py = x + 0.5, y + 0.5
+            cx = min(max(px, radius), w - radius)
+            cy = min(max(py, radius), h - radius)
+            d = math.hypot(px - cx, py - cy)
+            a = max(0.0, min(1.0, (radius - d) / radius))
+            row.append((255, 255, 255, int(255 * a ** 0.6)))
+        pixels.append(row)
+    return pixels
+
+
+def chooser_frames(out):
+    os.makedirs(out, exist_ok=True)
+    white = (255, 255, 255)
+    frames = {
+        # The sizes keep the shapes of the elements they cover, so nothing stretches unevenly.
+        "Panel": rounded(240, 390, 14, white, (236, 236, 244)),
+        "Card": rounded(300, 70, 12, white, (238, 238, 238)),
+        "Pill": rounded(100, 35, 17, white, white),
+        "BuyButton": rounded(130, 55, 16, (104, 112, 236), (66, 70, 190), edge=(42, 44, 130), shadow=5),
+        "StartAvailable": rounded(150, 40, 14, (120, 222, 80), (60, 170, 45), edge=(35, 115, 28), shadow=4),
+        "StartUnavailable": rounded(150, 40, 14, (190, 190, 196), (150, 150, 158), edge=(110, 110, 118), shadow=4),
+        "StartGlow": glow(170, 55, 26),
+    }
+    for name, pixels in frames.items():
+        write_png(os.path.join(out, name + ".png"), pixels)
+    print(len(frames), "chooser frames")
+
+
+def belt(out):
+    """Rubber belt with raised cross ribs; one rib per texture repeat, across the v axis."""
+    os.makedirs(out, exist_ok=True)
+    size = 32
+    pixels = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            rib = 0 <= y % size < 7
+            edge = x < 2 or x >= size - 2
+            if edge:
+                c = (70, 72, 80)
+            elif rib:
+                c = (112, 116, 128) if y % size != 6 else (40, 42, 48)
+            else:
+                c = (56, 58, 66)
+            row.append((c[0], c[1], c[2], 255))
+        pixels.append(row)
+    write_png(os.path.join(out, "Belt.png"), pixels)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data")
-    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(data_dir, "assets", "sprites", "toys")
+    chooser_frames(os.path.join(data_dir, "assets", "sprites", "chooser"))
+    belt(os.path.join(data_dir, "assets", "sprites", "production"))
+    out = os.path.join(data_dir, "assets", "sprites", "toys")
     os.makedirs(out, exist_ok=True)
     cache = {}
     made = 0

@@ -32,6 +32,7 @@ struct ToyList {
   std::vector<int> taps = std::vector<int>(6, 0);
   std::vector<int> clicks = std::vector<int>(6, 0);
   engine::InputDriver input;
+  std::vector<engine::ScopedConnection> listening;
 
   static constexpr Vector2 kToy{400, 1100};
   static constexpr Vector2 kBuy{690, 1100};
@@ -53,13 +54,13 @@ struct ToyList {
           uitest::Element("toy" + std::to_string(i), content, uitest::At(0, 0, 50, 200));
       toy->gameObject()->AddComponent<engine::Image>();
       auto* mover = toy->gameObject()->AddComponent<ToyButtonMover>();
-      mover->tapped.AddLambda([this, i] { ++taps[i]; });
+      listening.push_back(mover->tapped.AddLambda([this, i] { ++taps[i]; }));
       movers.push_back(mover);
       engine::RectTransform* buy =
           uitest::Element("buy" + std::to_string(i), toy, uitest::At(150, 0, 200, 100));
       buy->gameObject()->AddComponent<engine::Image>();
       auto* button = buy->gameObject()->AddComponent<ToyBuyButton>();
-      button->onClick.AddLambda([this, i] { ++clicks[i]; });
+      listening.push_back(button->onClick.AddLambda([this, i] { ++clicks[i]; }));
       buys.push_back(button);
     }
     scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -131,7 +132,7 @@ TEST(ToyButtonInputTest, AHeldBuyButtonClicksOnceMoreOnlyWhenReleasedOverIt) {
 
 TEST(ToyButtonInputTest, TheHoldClickThatHidesTheButtonLeavesTheReleaseClickOnNothing) {
   ToyList l;
-  l.buys[0]->onClick.AddLambda([&] { l.buys[0]->gameObject()->SetActive(false); });
+  l.listening.push_back(l.buys[0]->onClick.AddLambda([&] { l.buys[0]->gameObject()->SetActive(false); }));
   l.Gesture(ToyList::kBuy, {}, 0.5f);
   EXPECT_EQ(l.clicks[0], 1);
 }
