@@ -29,10 +29,15 @@ TEST_F(WorkerFixture, AssemblyWorksTheToyForItsTimeAndFillsTheRing) {
   world.Step();
   EXPECT_TRUE(animator->IsInState("Idle"));
 
+  engine::Transform* arm = worker->transform()->Find("ArmL");
+  ASSERT_NE(arm, nullptr);
+  const engine::Quaternion resting = arm->localRotation();
   worker->StartAssembly(1.0f);
   EXPECT_TRUE(animator->GetBool(AssemblyWorker::ASSEMBLY));
   world.RunFor(0.5f);
   EXPECT_TRUE(animator->IsInState("Assembly"));
+  // The work clip swings the arms.
+  EXPECT_GT(engine::Quaternion::Angle(resting, arm->localRotation()), 30.0f);
   EXPECT_NEAR(fill(), 0.5f, 0.05f);
   world.RunFor(0.55f);
   EXPECT_FALSE(animator->GetBool(AssemblyWorker::ASSEMBLY));
