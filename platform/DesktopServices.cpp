@@ -8,6 +8,9 @@
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopHaptics.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SdkCallLog.h"
+#include "platform/SdkRandom.h"
+#include "platform/SdkSettings.h"
 
 namespace platform {
 
@@ -26,7 +29,13 @@ std::filesystem::path InstallDesktopServices(const std::string& dataDir) {
   Haptics::SetCurrent(std::make_unique<DesktopHaptics>());
   Browser::SetCurrent(std::make_unique<DesktopBrowser>());
   WebRequest::SetCurrent(std::make_unique<CurlWebRequest>());
+  SdkCallLog::SetDirectory(dir / "sdk");
   return dir;
+}
+
+bool StartSdkStandIns(std::uint64_t seed, const std::string& configFile, std::string& error) {
+  SdkRandom::InitState(seed);
+  return SdkSettings::LoadForRun(configFile, error);
 }
 
 }  // namespace platform

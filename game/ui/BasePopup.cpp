@@ -1,0 +1,34 @@
+#include "game/ui/BasePopup.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tween.h"
+
+ENGINE_REGISTER_COMPONENT(BasePopup);
+
+void BasePopup::Fields(engine::FieldVisitor& v) {
+  Behaviour::Fields(v);
+  v.Field("_popupType", _popupType);
+}
+
+void BasePopup::InitPopup() {
+  homePosition_ = transform()->localPosition();
+}
+
+void BasePopup::Show() {
+  engine::Tween::LocalMove(transform(), engine::Vector3(), kSlideSeconds);
+}
+
+void BasePopup::Hide() {
+  engine::Tween::LocalMove(transform(), homePosition_, kSlideSeconds);
+}
+
+void BasePopup::OpenPopup() {
+  Show();
+  Opened.Invoke();
+}
+
+void BasePopup::ClosePopup() {
+  Hide();
+  Closed.Invoke();
+}
