@@ -16,19 +16,21 @@ namespace {
 class ItemStackTest : public ::testing::Test {
  protected:
   void Watch(ItemStack& stack) {
-    stack.CountChanged.AddLambda([this](int n) { log.push_back("count " + std::to_string(n)); });
-    stack.StackFilled.AddLambda([this] { log.push_back("filled"); });
-    stack.ItemPlaced.AddLambda([this](Item* item, engine::Transform* target) {
+    subs.push_back(
+        stack.CountChanged.AddLambda([this](int n) { log.push_back("count " + std::to_string(n)); }));
+    subs.push_back(stack.StackFilled.AddLambda([this] { log.push_back("filled"); }));
+    subs.push_back(stack.ItemPlaced.AddLambda([this](Item* item, engine::Transform* target) {
       placed.push_back({item, target});
       log.push_back("placed " + item->name());
-    });
-    stack.ItemTaken.AddLambda([this](Item* item) { log.push_back("taken " + item->name()); });
+    }));
+    subs.push_back(stack.ItemTaken.AddLambda([this](Item* item) { log.push_back("taken " + item->name()); }));
   }
 
   engine::testing::World world;
   ShopFixture shop{world};
   std::vector<std::string> log;
   std::vector<std::pair<Item*, engine::Transform*>> placed;
+  std::vector<engine::ScopedConnection> subs;
 };
 
 TEST_F(ItemStackTest, FillsToItsCapacityThenRefusesToys) {

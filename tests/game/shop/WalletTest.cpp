@@ -25,7 +25,7 @@ TEST(WalletTest, SpendsOnlyWhatIsThere) {
   for (const Case& c : cases) {
     Wallet wallet(c.balance);
     std::vector<int> raised;
-    wallet.BalanceChanged.AddLambda([&](int b) { raised.push_back(b); });
+    auto sub = wallet.BalanceChanged.AddLambda([&](int b) { raised.push_back(b); });
     EXPECT_EQ(wallet.TrySpend(c.spend, false), c.ok) << c.balance << " - " << c.spend;
     EXPECT_EQ(wallet.Balance(), c.after);
     EXPECT_EQ(raised, c.raised);
@@ -35,7 +35,7 @@ TEST(WalletTest, SpendsOnlyWhatIsThere) {
 TEST(WalletTest, CreditingRaisesTheNewBalanceAndConstructionRaisesNothing) {
   Wallet wallet(7);
   std::vector<int> raised;
-  wallet.BalanceChanged.AddLambda([&](int b) { raised.push_back(b); });
+  auto sub = wallet.BalanceChanged.AddLambda([&](int b) { raised.push_back(b); });
   EXPECT_TRUE(raised.empty());
   wallet.AddMoney(5);
   wallet.AddMoney(-2);
