@@ -1,5 +1,6 @@
 #include "game/shop/ContainerZoneREF.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/StaticReset.h"
@@ -19,7 +20,7 @@ void ContainerZoneREF::Fields(engine::FieldVisitor& v) {
   ZoneREF::Fields(v);
   v.Field("PortableType", PortableType);
   v.Field("_places", _places);
-  v.Field("_timeToPut", _timeToPut);
+  v.Field("_timeToPut", _timeToPut, {0, 3600});
   v.Field("_canPlayerPutHere", _canPlayerPutHere);
 }
 
@@ -81,7 +82,8 @@ engine::Routine ContainerZoneREF::Repeat(float delay, std::function<void()> step
                                     engine::Time::timeScale
                               : engine::Time::deltaTime;
       // No delay at all would be endless: then once a frame.
-      const int runs = delay > 0 ? static_cast<int>(std::floor(frame / delay)) : 1;
+      const int runs =
+          delay > 0 ? static_cast<int>(std::min(std::floor(frame / delay), kMaxStepsPerFrame)) : 1;
       for (int i = 0; i < runs; ++i) step();
       co_await engine::NextFrame{};
     } else {

@@ -53,6 +53,8 @@ class ContainerZoneREF : public ZoneREF {
   ItemStack* PlayerStack() const;
   // "PlayerMoney" from the wallet behind the player's stack.
   static void SavePlayerMoney(ItemStack* playerStack);
+  // More steps than this in one frame can only come from a delay next to nothing.
+  static constexpr float kMaxStepsPerFrame = 1000;
   // Runs `step` every `delay` seconds of game time; a delay shorter than the physics step runs
   // as many steps in each frame as fit in it.
   engine::Routine Repeat(float delay, std::function<void()> step);

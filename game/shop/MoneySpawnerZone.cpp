@@ -9,8 +9,8 @@ ENGINE_REGISTER_COMPONENT(MoneySpawnerZone);
 
 void MoneySpawnerZone::Fields(engine::FieldVisitor& v) {
   StorageZone::Fields(v);
-  v.Field("_incomeCount", _incomeCount);
-  v.Field("_delayToIncome", _delayToIncome);
+  v.Field("_incomeCount", _incomeCount, {0, 1000});
+  v.Field("_delayToIncome", _delayToIncome, {0, 3600});
   v.Field("_moneySpawnPoint", _moneySpawnPoint);
   v.Field("_filledImage", _filledImage);
 }

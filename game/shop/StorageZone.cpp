@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(StorageZone);
 
 void StorageZone::Fields(engine::FieldVisitor& v) {
   ContainerZoneREF::Fields(v);
-  v.Field("_timeToTake", _timeToTake);
+  v.Field("_timeToTake", _timeToTake, {0, 3600});
   v.Field("_canPlayerTakeHere", _canPlayerTakeHere);
   v.Field("_itemsCountText", _itemsCountText);
 }
@@ -56,7 +56,8 @@ void StorageZone::Update() {
   takeElapsed = 0;
   if (!taking || (_interactOnlyWhenPlayerStopped && !IsPlayerIdle()) || Count() == 0) return;
   // No delay at all would be endless: then once a frame.
-  const int runs = _timeToTake > 0 ? static_cast<int>(std::floor(e / _timeToTake)) : 1;
+  const int runs =
+      _timeToTake > 0 ? static_cast<int>(std::min(std::floor(e / _timeToTake), kMaxStepsPerFrame)) : 1;
   for (int i = 0; i < runs && takeAction; ++i) takeAction();
 }
 
