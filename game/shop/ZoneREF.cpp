@@ -50,15 +50,20 @@ void ZoneREF::RaiseCompleted() {
   ZoneCompleted.Invoke(this);
 }
 
+namespace {
+// The trigger's layers select the player; a collider on those layers without the player's
+// component has no stack to trade with.
+IZonePlayer* PlayerOn(engine::Collider* other) {
+  return other && other->gameObject() ? other->gameObject()->GetComponent<IZonePlayer>() : nullptr;
+}
+}  // namespace
+
 void ZoneREF::OnTriggerEntered(engine::Collider* other) {
-  // The trigger's layers select the player; a collider without the player's component on
-  // those layers has no stack to trade with.
-  auto* player = other && other->gameObject() ? other->gameObject()->GetComponent<IZonePlayer>() : nullptr;
-  if (player) PlayerEntered(player);
+  if (IZonePlayer* player = PlayerOn(other)) PlayerEntered(player);
 }
 
 void ZoneREF::OnTriggerExited(engine::Collider* other) {
-  auto* player = other && other->gameObject() ? other->gameObject()->GetComponent<IZonePlayer>() : nullptr;
+  IZonePlayer* player = PlayerOn(other);
   if (player && player == player_.get()) PlayerLeft();
 }
 

@@ -14,9 +14,3 @@ constexpr engine::EnumEntry kZoneTypes[] = {
 std::span<const engine::EnumEntry> engine::EnumInfo<ZoneType>::Entries() {
   return kZoneTypes;
 }
-
-const char* ZoneTypeName(ZoneType type) {
-  for (const auto& e : kZoneTypes)
-    if (e.value == static_cast<int>(type)) return e.name;
-  return "";
-}

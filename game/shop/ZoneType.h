@@ -34,8 +34,6 @@ enum class ZoneType : std::int32_t {
   Cashier = 23,
 };
 
-const char* ZoneTypeName(ZoneType type);
-
 template <>
 struct engine::EnumInfo<ZoneType> {
   static std::span<const engine::EnumEntry> Entries();
