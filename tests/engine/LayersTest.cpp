@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -17,23 +16,40 @@ namespace fs = std::filesystem;
 // or the app, and the game draws nothing itself (no SDL, no GL, no renderer).
 struct Rule {
   const char* folder;
-  std::regex forbidden;
+  std::vector<std::string_view> forbidden;  // path prefixes
   const char* why;
 };
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules{
-      {"engine", std::regex(R"(^(game|app)/)"), "the engine knows nothing of the game or the app"},
-      {"platform", std::regex(R"(^(game|app)/)"), "the platform knows nothing of the game or the app"},
-      {"game", std::regex(R"(^(SDL|SDL2/|GL/|GLES|engine/sdl/))"),
-       "the game draws and plays through the engine"},
+      {"engine", {"game/", "app/"}, "the engine knows nothing of the game or the app"},
+      {"platform", {"game/", "app/"}, "the platform knows nothing of the game or the app"},
+      {"game", {"SDL", "GL/", "GLES", "engine/sdl/"}, "the game draws and plays through the engine"},
   };
   return rules;
 }
 
+// The path an include directive names ("#include <x>", "  #  include \"x\""), or empty.
+std::string IncludedPath(std::string_view line) {
+  auto skipSpace = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipSpace();
+  if (line.empty() || line.front() != '#') return {};
+  line.remove_prefix(1);
+  skipSpace();
+  if (!line.starts_with("include")) return {};
+  line.remove_prefix(7);
+  skipSpace();
+  if (line.empty() || (line.front() != '<' && line.front() != '"')) return {};
+  const char close = line.front() == '<' ? '>' : '"';
+  line.remove_prefix(1);
+  const auto end = line.find(close);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(0, end));
+}
+
 // Every include that breaks a rule, as "file:line includes what (why)".
 std::vector<std::string> Violations(const fs::path& root) {
-  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
   std::vector<std::string> out;
   for (const Rule& rule : Rules()) {
     const fs::path dir = root / rule.folder;
@@ -48,10 +64,14 @@ std::vector<std::string> Violations(const fs::path& root) {
       std::ifstream in(file);
       std::string line;
       for (int n = 1; std::getline(in, line); ++n) {
-        std::smatch m;
-        if (std::regex_search(line, m, include) && std::regex_search(m[1].first, m[1].second, rule.forbidden))
+        const std::string included = IncludedPath(line);
+        if (included.empty()) continue;
+        for (std::string_view prefix : rule.forbidden) {
+          if (!included.starts_with(prefix)) continue;
           out.push_back(fs::relative(file, root).generic_string() + ":" + std::to_string(n) + " includes " +
-                        m[1].str() + " (" + rule.why + ")");
+                        included + " (" + rule.why + ")");
+          break;
+        }
       }
     }
   }
