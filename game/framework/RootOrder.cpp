@@ -13,8 +13,8 @@
 ENGINE_REGISTER_COMPONENT(RootOrder);
 
 namespace {
-// The ad facade, the game analytics and the in-app manager come with the monetisation work;
-// until then the shop starts without them and says so.
+// The game analytics and the in-app manager come with the monetisation work; until then the
+// shop starts without them and says so, as it does without an ad facade.
 void SkipEmpty(const char* field) {
   engine::Log::Warning(std::string("RootOrder: field \"") + field +
                        "\" is empty; its initialisation is skipped");
@@ -24,12 +24,16 @@ void SkipEmpty(const char* field) {
 void RootOrder::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("_compositeRoots", _compositeRoots);
+  v.Field("_adManager", _adManager);
   v.Field("_sounds", _sounds);
 }
 
 void RootOrder::Awake() {
   engine::Time::targetFrameRate = kTargetFrameRate;
-  SkipEmpty("_adManager");
+  if (_adManager)
+    _adManager->Init();
+  else
+    SkipEmpty("_adManager");
   SkipEmpty("_analytics");
   if (!_sounds) throw std::runtime_error("Field \"_sounds\" is empty");
   _sounds->Init();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/CompositeRoot.h"
 #include "game/framework/Sounds.h"
+#include "game/monetization/AdManager.h"
 
 // Starts the shop scene: fixes the frame rate, initialises the game's services, then runs the
 // composition roots in three passes (compose and enable, load, late load), so every root is
@@ -18,5 +19,6 @@ class RootOrder : public engine::Behaviour {
   void Awake() override;
 
   std::vector<engine::Ref<CompositeRoot>> _compositeRoots;
+  engine::Ref<Refactoring::ads::AdManager> _adManager;
   engine::Ref<Refactoring::feeling::Sounds> _sounds;
 };
