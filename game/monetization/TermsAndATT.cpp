@@ -45,6 +45,7 @@ void TermsAndATT::Begin(std::function<void()> accepted) {
   panel_.Reset(engine::Instantiate(termsPanelPrefab.get(), canvas->transform()));
   TermsPanel* p = panel_.get();
   if (!p) return;
+  p->gameObject()->SetActive(true);
   if (p->acceptButton) p->acceptButton->onClick.Add(this, &TermsAndATT::Accept);
   const engine::Object* owner = this;
   if (p->privacyButton)
