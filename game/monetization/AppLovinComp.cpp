@@ -15,9 +15,8 @@ namespace Adwright {
 ENGINE_REGISTER_COMPONENT(AppLovinComp);
 
 namespace {
-// The publisher analytics come with their own work; until they are in the scene the SDK
-// start-up says so, as it does on a phone when they are left out.
-constexpr bool kPublisherAnalyticsPresent = false;
+// The publisher analytics come with their own work; until then the SDK start-up says it
+// skips them, as the root order does for the services still to come.
 
 engine::Routine After(float seconds, std::function<void()> action) {
   co_await engine::WaitForSeconds{seconds};
@@ -165,8 +164,7 @@ void AppLovinComp::OnSdkInitialized(const platform::AdMediationConfiguration&) {
   if (s->bUseRewardeds) LoadRewarded();
   if (s->bUseInters) LoadInterstitial();
   engine::Log::Info("[Kelvora] AppLovin is initialized");
-  if (!kPublisherAnalyticsPresent)
-    engine::Log::Error("[Kelvora] Error in initializing Analytics! It doesn't exist on Scene!");
+  engine::Log::Warning("[Kelvora] The publisher analytics are not built yet; their initialisation is skipped");
   initialized = true;
   if (s->bUseBanners) {
     Subscribe(m, false, false, true);
