@@ -40,9 +40,9 @@ void PrintSummary(int frames, std::uint64_t seed) {
 
 // The SDK stand-ins draw from the run's seed and read their settings before the game asks
 // anything of them.
-bool StartSdks(const CommandLine& cl, std::uint64_t seed) {
+bool StartSdks(const CommandLine& cl, std::uint64_t seed, bool windowed) {
   std::string error;
-  if (platform::StartSdkStandIns(seed, cl.sdkConfigFile, error)) return true;
+  if (platform::StartSdkStandIns(seed, cl.sdkConfigFile, windowed, error)) return true;
   std::fprintf(stderr, "toyshop: %s\n", error.c_str());
   return false;
 }
@@ -66,7 +66,7 @@ int RunHeadless(const CommandLine& cl) {
     engine::Screen::width = replay->screenWidth;
     engine::Screen::height = replay->screenHeight;
   }
-  if (!StartSdks(cl, seed) || !StartGame()) return 1;
+  if (!StartSdks(cl, seed, false) || !StartGame()) return 1;
   int frames = 0;
   if (replay) {
     std::size_t count = replay->frames.size();
@@ -147,7 +147,7 @@ int RunWindowed(const CommandLine& cl) {
       DeliverPointer(e);
     };
   }
-  if (!StartSdks(cl, seed) || !StartGame()) return 1;
+  if (!StartSdks(cl, seed, true) || !StartGame()) return 1;
 
   // The game sets its own frame rate; until it does, the window aims at 60 like a phone.
   constexpr int kDefaultFrameRate = 60;
