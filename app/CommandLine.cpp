@@ -1,7 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 bool ParseFloat(const std::string& s, float& out) {
@@ -13,6 +17,19 @@ bool ParseFloat(const std::string& s, float& out) {
     return false;
   }
 }
+// Opens the file for writing as the end of the run will; one made only for the try is removed.
+bool TryWrite(const std::string& file, const char* what, std::string& error) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  std::FILE* f = std::fopen(file.c_str(), "ab");
+  if (!f) {
+    error = std::string("can't write the ") + what + " '" + file + "': " + std::strerror(errno);
+    return false;
+  }
+  std::fclose(f);
+  if (!existed) std::filesystem::remove(file, ec);
+  return true;
+}
 bool ParseU64(const std::string& s, std::uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
@@ -20,9 +37,9 @@ bool ParseU64(const std::string& s, std::uint64_t& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-  return "usage: toyshop [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR] [--log FILE]\n"
-         "               [--screenshot FILE.png] [--record FILE] [--replay FILE] [--check-data [DIR]]\n"
-         "               [--sdk-config FILE]";
+  return "usage: toyshop [--help] [--headless] [--seconds S] [--frames N] [--seed N] [--data-dir DIR]\n"
+         "               [--log FILE] [--screenshot FILE.png] [--record FILE] [--replay FILE]\n"
+         "               [--check-data [DIR]] [--sdk-config FILE]";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -38,7 +55,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
@@ -55,6 +74,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;
+      if (cl.dataDir.empty()) {
+        error = "--data-dir takes a directory, not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--check-data") {
       cl.checkData = true;
       // The directory is optional: the next argument is it unless it is another option.
@@ -95,4 +118,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     return std::nullopt;
   }
   return cl;
+}
+
+bool CommandLine::CheckOutputFiles(std::string& error) const {
+  return (screenshotFile.empty() || TryWrite(screenshotFile, "screenshot", error)) &&
+         (recordFile.empty() || TryWrite(recordFile, "input recording", error));
 }

@@ -7,6 +7,8 @@
 
 // What the toyshop executable was asked to do.
 struct CommandLine {
+  // --help: print the usage and do nothing else.
+  bool help = false;
   bool headless = false;
   float seconds = 5.0f;
   bool secondsGiven = false;
@@ -27,4 +29,8 @@ struct CommandLine {
   // Parses argv; on a bad argument returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+
+  // The files written at the end of a run (screenshot, recording) are tried at the start, so a
+  // run is not played through only to lose its output. False with the OS's reason in `error`.
+  bool CheckOutputFiles(std::string& error) const;
 };

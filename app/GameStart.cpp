@@ -23,6 +23,13 @@ bool StartGame() {
   return true;
 }
 
+bool GameFailedToLoad(std::string& error) {
+  const auto& failed = engine::SceneManager::failedLoads();
+  if (failed.empty()) return false;
+  error = failed.front();
+  return true;
+}
+
 void DeliverPointer(const engine::PointerEvent& e) {
   switch (e.action) {
     case engine::PointerAction::Down:

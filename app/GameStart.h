@@ -10,6 +10,10 @@
 // scene can't be loaded.
 bool StartGame();
 
+// True when a scene of the game failed to load since the start (the shop behind the load
+// screen, or a reload), with the first failure's message in `error`: the game can't go on.
+bool GameFailedToLoad(std::string& error);
+
 // Hands one pointer event (the mouse, or a recorded finger) to the game's input.
 void DeliverPointer(const engine::PointerEvent& event);
 

@@ -67,22 +67,28 @@ int RunHeadless(const CommandLine& cl) {
     engine::Screen::height = replay->screenHeight;
   }
   if (!StartSdks(cl, seed, false) || !StartGame()) return 1;
+  // Nobody watches a headless run's load screen: a scene that fails to load ends it.
+  std::string failure;
+  auto going = [&failure] { return !GameFailedToLoad(failure); };
   int frames = 0;
   if (replay) {
     std::size_t count = replay->frames.size();
     if (cl.frames > 0 && static_cast<std::size_t>(cl.frames) < count)
       count = static_cast<std::size_t>(cl.frames);
-    for (std::size_t i = 0; i < count; ++i, ++frames) replay->PlayFrame(engine, i, DeliverPointer);
+    for (std::size_t i = 0; i < count && going(); ++i, ++frames) replay->PlayFrame(engine, i, DeliverPointer);
   } else if (cl.frames > 0 && !cl.secondsGiven) {
-    for (; frames < cl.frames; ++frames) engine.Step(kHeadlessFrameTime);
+    for (; frames < cl.frames && going(); ++frames) engine.Step(kHeadlessFrameTime);
   } else {
-    while (engine::Time::unscaledTimeAsDouble + 1e-9 < cl.seconds && (cl.frames == 0 || frames < cl.frames)) {
+    while (engine::Time::unscaledTimeAsDouble + 1e-9 < cl.seconds && (cl.frames == 0 || frames < cl.frames) &&
+           going()) {
       engine.Step(kHeadlessFrameTime);
       ++frames;
     }
   }
   PrintSummary(frames, seed);
-  return 0;
+  if (going()) return 0;
+  std::fprintf(stderr, "toyshop: the game could not load a scene, so the run stops: %s\n", failure.c_str());
+  return 1;
 }
 
 // Prints each problem on its own line; the exit code tells scripts whether the data is clean.
@@ -207,6 +213,14 @@ int main(int argc, char** argv) {
   auto cl = CommandLine::Parse(args, error);
   if (!cl) {
     std::fprintf(stderr, "toyshop: %s\n%s\n", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (cl->help) {
+    std::printf("%s\n", CommandLine::Usage());
+    return 0;
+  }
+  if (!cl->CheckOutputFiles(error)) {
+    std::fprintf(stderr, "toyshop: %s\n", error.c_str());
     return 2;
   }
   if (!cl->logFile.empty() && engine::Log::AddFileSink(cl->logFile) < 0) {

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera);
-
-namespace {
-std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-StaticReset reset([] { Enabled().clear(); });
-}  // namespace
 
 void Camera::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
@@ -34,22 +26,21 @@ void Camera::Fields(FieldVisitor& v) {
 }
 
 void Camera::OnEnable() {
-  Enabled().push_back(this);
+  ComponentWorld<Camera>::Join(this);
 }
 
 void Camera::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<Camera>::Leave(this);
 }
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled())
+  for (Camera* c : ComponentWorld<Camera>::Live())
     if (c->isMainCamera) return c;
   return nullptr;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
-  return Enabled();
+  return ComponentWorld<Camera>::Live();
 }
 
 float Camera::aspect() const {

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(VirtualCamera);
-
-namespace {
-std::vector<VirtualCamera*>& Enabled() {
-  static std::vector<VirtualCamera*> cameras;
-  return cameras;
-}
-std::uint64_t& Clock() {
-  static std::uint64_t clock = 0;
-  return clock;
-}
-StaticReset reset([] {
-  Enabled().clear();
-  Clock() = 0;
-});
-}  // namespace
 
 void VirtualCamera::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
@@ -34,19 +19,19 @@ void VirtualCamera::Fields(FieldVisitor& v) {
 }
 
 void VirtualCamera::OnEnable() {
-  raisedAt_ = ++Clock();
-  Enabled().push_back(this);
+  auto& world = ComponentWorld<VirtualCamera>::Current();
+  raisedAt_ = world.NextStamp();
+  world.Add(this);
 }
 
 void VirtualCamera::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<VirtualCamera>::Leave(this);
 }
 
 void VirtualCamera::SetPriority(int priority) {
   if (priority == priority_) return;
   priority_ = priority;
-  raisedAt_ = ++Clock();
+  if (Engine::Current()) raisedAt_ = ComponentWorld<VirtualCamera>::Current().NextStamp();
 }
 
 void VirtualCamera::UpdatePose() {
@@ -54,7 +39,7 @@ void VirtualCamera::UpdatePose() {
 }
 
 const std::vector<VirtualCamera*>& VirtualCamera::allEnabled() {
-  return Enabled();
+  return ComponentWorld<VirtualCamera>::Live();
 }
 
 }  // namespace engine

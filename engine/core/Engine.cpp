@@ -336,18 +336,27 @@ void Engine::RunStarts() {
   startQueue_.clear();
 }
 
-bool Engine::IsDestroyQueued(const Object* obj) const {
-  for (auto& [o, life] : destroyQueue_)
-    if (o == obj && life->alive) return true;
-  return false;
-}
-
 void Engine::QueueDestroy(Object* obj) {
   if (!obj || !obj->IsAlive()) return;
   destroyQueue_.emplace_back(obj, obj->life());
 }
 
+void Engine::QueueDestroy(Object* obj, double dueTime) {
+  if (!obj || !obj->IsAlive()) return;
+  timedDestroys_.push_back({obj, obj->life(), dueTime});
+}
+
 void Engine::ProcessDestroys() {
+  if (!timedDestroys_.empty()) {
+    // Frame times add up in floats: a hair short of the due time counts as there.
+    const double now = Time::timeAsDouble + 1e-6;
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
+      if (!t.life->alive) return true;
+      if (t.due > now) return false;
+      destroyQueue_.emplace_back(t.obj, t.life);
+      return true;
+    });
+  }
   while (!destroyQueue_.empty()) {
     auto batch = std::move(destroyQueue_);
     destroyQueue_.clear();
@@ -500,6 +509,11 @@ void Engine::Step(float frameTime, float realTime) {
 
 void Object::Destroy(Object* obj) {
   if (Engine* e = Engine::Current()) e->QueueDestroy(obj);
+}
+
+void Object::Destroy(Object* obj, float seconds) {
+  if (seconds <= 0.0f) return Destroy(obj);
+  if (Engine* e = Engine::Current()) e->QueueDestroy(obj, Time::timeAsDouble + seconds);
 }
 
 void Object::DestroyImmediate(Object* obj) {

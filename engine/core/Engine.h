@@ -92,16 +92,6 @@ class Engine {
   void BeginAwakeBatch();
   void EndAwakeBatch();
 
-  // Lifecycle plumbing for GameObject, Behaviour and Object.
-  void OnComponentAdded(Component* c);
-  void OnActivated(Behaviour* b);
-  void OnDeactivated(Behaviour* b);
-  void OnEnabledChanged(Behaviour* b);
-  void QueueDestroy(Object* obj);
-  void DestroyNow(Object* obj);
-  void UnregisterBehaviour(Behaviour* b);
-  bool IsDestroyQueued(const Object* obj) const;
-
   std::size_t behaviourCount() const { return behaviourCount_; }
 
   // Game code runs inside these scopes (the frame, lifecycle steps, activation, routines). An
@@ -120,6 +110,20 @@ class Engine {
   };
 
  private:
+  // Lifecycle plumbing: game objects, behaviours and Object::Destroy reach it; game code goes
+  // through them.
+  friend class Behaviour;
+  friend class GameObject;
+  friend class Object;
+  void OnComponentAdded(Component* c);
+  void OnActivated(Behaviour* b);
+  void OnDeactivated(Behaviour* b);
+  void OnEnabledChanged(Behaviour* b);
+  void QueueDestroy(Object* obj);
+  void QueueDestroy(Object* obj, double dueTime);
+  void DestroyNow(Object* obj);
+  void UnregisterBehaviour(Behaviour* b);
+
   struct Hook {
     int id;
     FramePhase phase;
@@ -156,6 +160,12 @@ class Engine {
   std::size_t behaviourCount_ = 0;
   std::vector<Behaviour*> startQueue_;
   std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> destroyQueue_;
+  struct TimedDestroy {
+    Object* obj;
+    std::shared_ptr<ObjectLife> life;
+    double due;  // in Time::timeAsDouble
+  };
+  std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::pair<Behaviour*, std::shared_ptr<ObjectLife>>> awakeQueue_;
   int awakeBatch_ = 0;
   RoutineScheduler routines_;

@@ -28,13 +28,19 @@ class Object {
   // Destroys a game object (with its children), a component or a scene at the end of the
   // frame; until then it still reads as alive.
   static void Destroy(Object* obj);
+  // Destroys it at the end of the frame in which `seconds` of scaled game time have passed
+  // (at once, as above, for 0 or less). A paused game (time scale 0) holds it back.
+  static void Destroy(Object* obj, float seconds);
   // Destroys it now. For loaders and teardown; game code uses Destroy.
   static void DestroyImmediate(Object* obj);
   bool IsAlive() const { return life_->alive; }
+
+ protected:
+  friend class AssetDatabase;
+  friend class Engine;
   // Marks the object dead for every Ref; the owner deletes it afterwards.
   void MarkDestroyed() { life_->alive = false; }
 
- protected:
   std::string name_;
 
  private:

@@ -10,6 +10,9 @@ namespace engine {
 // A weak handle to an object, component or asset: it reads as null once its target has been
 // destroyed. It is the only way one object keeps hold of another across frames. T may also be
 // an interface that the target implements.
+//
+// It never turns into a raw pointer by itself: get() says so where one is wanted for the
+// moment, and a raw pointer taken that way is not kept past the current frame.
 template <class T>
 class Ref {
  public:
@@ -25,7 +28,6 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  operator T*() const { return get(); }
 
   void Reset(T* target = nullptr) {
     ptr_ = target;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -148,6 +149,43 @@ Vector3 FromArray(const float* p) {
   return {p[0], p[1], p[2]};
 }
 
+// The whole mesh has to fit the tiled mesh's tile slots (14 bits, each tile with its layers);
+// a tile's border is eroded through byte-sized distances, and spans count their height in 13
+// bits. Sizes past these would not bake anyway, after minutes of work or an allocation the
+// machine can't give.
+constexpr double kMaxBakeTiles = double(1 << 14) / kLayersPerTile;
+constexpr double kMaxAgentRadiusCells = 250;
+constexpr double kMaxAgentHeightCells = 8000;
+
+std::string Count(double n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, n < 1e9 ? "%.0f" : "%.3g", n);
+  return buf;
+}
+
+bool CheckBakeSize(const NavMeshSurface& s, const Geometry& g) {
+  auto refuse = [&](const std::string& why) {
+    Log::Error("NavMeshSurface '" + s.name() + "': " + why + "; no navigation mesh was baked");
+    return false;
+  };
+  for (float v : g.verts)
+    if (!std::isfinite(v)) return refuse("the geometry is not finite");
+  const double cs = std::max(0.01f, s.cellSize);
+  const double tileSide = cs * std::clamp(s.tileSize, 8, 240);
+  const double tilesX = std::ceil((double(g.bmax[0]) - g.bmin[0]) / tileSide);
+  const double tilesZ = std::ceil((double(g.bmax[2]) - g.bmin[2]) / tileSide);
+  if (tilesX * tilesZ > kMaxBakeTiles)
+    return refuse("the walkable geometry spans " + Count(tilesX) + " x " + Count(tilesZ) +
+                  " tiles, more than the " + std::to_string(static_cast<int>(kMaxBakeTiles)) +
+                  " a mesh holds (a larger cellSize or tileSize, or smaller geometry, fits)");
+  if (!(s.agentRadius / cs <= kMaxAgentRadiusCells) ||
+      !(s.agentHeight / std::max(0.01f, s.cellHeight) <= kMaxAgentHeightCells))
+    return refuse("the agent is too large for the cells (agentRadius " + std::to_string(s.agentRadius) +
+                  " for cellSize " + std::to_string(s.cellSize) + ", agentHeight " +
+                  std::to_string(s.agentHeight) + " for cellHeight " + std::to_string(s.cellHeight) + ")");
+  return true;
+}
+
 }  // namespace
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine) {
@@ -194,6 +232,7 @@ bool NavigationWorld::Bake(const NavMeshSurface& s) {
     Log::Error("NavMeshSurface '" + s.name() + "': no walkable geometry to bake a navigation mesh from");
     return false;
   }
+  if (!CheckBakeSize(s, g)) return false;
   Clear();
   if (!alloc_) {
     alloc_ = std::make_unique<dtTileCacheAlloc>();

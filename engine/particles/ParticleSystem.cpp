@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -28,10 +29,12 @@ void ParticleSystem::Fields(FieldVisitor& v) {
 }
 
 void ParticleSystem::OnEnable() {
+  ComponentWorld<ParticleSystem>::Join(this);
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+  ComponentWorld<ParticleSystem>::Leave(this);
   Stop(true);
 }
 

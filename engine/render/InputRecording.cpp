@@ -1,5 +1,6 @@
 #include "engine/render/InputRecording.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -91,7 +92,12 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
         return fail("'screen' takes a width and a height in pixels");
       screen = true;
     } else if (word == "seed") {
-      if (!(ls >> rec.seed) || !rest()) return fail("'seed' takes a whole number");
+      // Read as text: a stream would take "-1" for an unsigned number and wrap it.
+      std::string n;
+      ls >> n;
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), rec.seed);
+      if (n.empty() || ec != std::errc() || end != n.data() + n.size() || !rest())
+        return fail("'seed' takes a whole number of 0 or more");
       seed = true;
     } else if (word == "frame") {
       std::size_t n = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/StaticReset.h"
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -12,12 +12,6 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(MeshRenderer);
 
 namespace {
-std::vector<MeshRenderer*>& Enabled() {
-  static std::vector<MeshRenderer*> renderers;
-  return renderers;
-}
-StaticReset reset([] { Enabled().clear(); });
-
 constexpr std::array<EnumEntry, 6> kPrimitiveNames{
     {{"Box", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Capsule", 3}, {"Plane", 4}, {"Quad", 5}}};
 }  // namespace
@@ -36,12 +30,11 @@ void MeshRenderer::Fields(FieldVisitor& v) {
 }
 
 void MeshRenderer::OnEnable() {
-  Enabled().push_back(this);
+  ComponentWorld<MeshRenderer>::Join(this);
 }
 
 void MeshRenderer::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<MeshRenderer>::Leave(this);
 }
 
 Matrix4x4 MeshRenderer::localToWorldMatrix() const {
@@ -52,7 +45,7 @@ Matrix4x4 MeshRenderer::localToWorldMatrix() const {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::allRenderers() {
-  return Enabled();
+  return ComponentWorld<MeshRenderer>::Live();
 }
 
 }  // namespace engine

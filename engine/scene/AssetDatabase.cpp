@@ -317,7 +317,7 @@ int AssetDatabase::UnloadUnused() {
       holders -= counter.count;
       if (tpl.root()) holders -= 1;  // the template's own handle on its root
       if (tpl.life().use_count() == 1 && holders <= 0) {
-        if (GameObject* root = tpl.root()) engine_.DestroyNow(root);
+        if (GameObject* root = tpl.root()) Object::DestroyImmediate(root);
         tpl.MarkDestroyed();
         it = templates_.erase(it);
         ++released;

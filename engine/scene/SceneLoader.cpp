@@ -145,9 +145,8 @@ void SceneLoader::Fail(const std::string& path, const std::string& problem) cons
 }
 
 void SceneLoader::DestroyMade() {
-  Engine* engine = Engine::Current();
   for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-    if ((*it)->IsAlive()) engine->DestroyNow(*it);
+    if ((*it)->IsAlive()) Object::DestroyImmediate(*it);
   made_.clear();
 }
 

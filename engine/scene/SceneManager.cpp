@@ -119,6 +119,10 @@ bool SceneManager::IsUnloading(const Scene* scene) {
   return false;
 }
 
+const std::vector<std::string>& SceneManager::failedLoads() {
+  return Get().failedLoads_;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
   const auto& list = BuildList();
   if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
@@ -235,6 +239,7 @@ bool SceneManager::Step(Op& op) {
   } catch (const std::exception& e) {
     ClearStaging(op);
     a.error_ = e.what();
+    failedLoads_.push_back(e.what());
     Log::Error(std::string("Scene load failed: ") + e.what());
     Finish(op);
     return true;

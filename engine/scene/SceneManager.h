@@ -54,6 +54,9 @@ class SceneManager final : public EngineSystem {
   static Scene* GetSceneByBuildIndex(int buildIndex);
   static Scene* GetSceneByName(std::string_view name);
   static bool IsUnloading(const Scene* scene);
+  // The message of every load of this engine that failed, oldest first; a driver that can't
+  // show the player a stuck load screen ends the run on one.
+  static const std::vector<std::string>& failedLoads();
 
   // Builds a scene file into the staging area and throws the DataError it finds; for the
   // data check. Nothing of it remains afterwards.
@@ -72,6 +75,7 @@ class SceneManager final : public EngineSystem {
   Engine& engine_;
   int hook_ = 0;
   std::vector<std::unique_ptr<Op>> ops_;
+  std::vector<std::string> failedLoads_;
 };
 
 }  // namespace engine

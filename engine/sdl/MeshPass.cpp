@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/PrimitiveMesh.h"
 
@@ -125,7 +126,7 @@ void MeshPass::Draw(PrimitiveType type, const Matrix4x4& model, const Matrix4x4&
 void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
                              const TextureLookup& textures) {
   drawCalls_ = 0;
-  const auto& all = MeshRenderer::allRenderers();
+  const auto& all = ComponentWorld<MeshRenderer>::Live();
   if (all.empty()) return;
   Matrix4x4 vp = projection * view;
   glUseProgram(program_);

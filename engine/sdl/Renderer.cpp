@@ -1,10 +1,7 @@
 #include "engine/sdl/Renderer.h"
 
-#include <functional>
-
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -30,17 +27,8 @@ GLuint Renderer::TextureOf(const Asset* asset) {
 
 void Renderer::DrawParticles(const Camera& camera, const Matrix4x4& view, const Matrix4x4& projection) {
   billboards_.clear();
-  // Particle systems keep no list of their own; the scenes are walked once a frame.
-  std::function<void(Transform*)> visit = [&](Transform* t) {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    if (auto* ps = go->GetComponent<ParticleSystem>(); ps && ps->isActiveAndEnabled())
-      for (const Particle& p : ps->particles()) billboards_.push_back({p.position, p.size, p.color});
-    for (Transform* c : t->children()) visit(c);
-  };
-  if (Engine* e = Engine::Current())
-    for (const auto& scene : e->scenes())
-      for (Transform* root : scene->roots()) visit(root);
+  for (ParticleSystem* ps : ComponentWorld<ParticleSystem>::Live())
+    for (const Particle& p : ps->particles()) billboards_.push_back({p.position, p.size, p.color});
   stats_.particles = static_cast<int>(billboards_.size());
   meshes_.DrawBillboards(view, projection, camera.transform()->rotation(), billboards_);
 }

@@ -6,11 +6,11 @@
 #include <tuple>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
@@ -22,12 +22,6 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Canvas);
 
 namespace {
-std::vector<Canvas*>& Enabled() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-StaticReset reset([] { Enabled().clear(); });
-
 constexpr std::array<EnumEntry, 3> kRenderModes{
     {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}}};
 constexpr std::array<EnumEntry, 2> kScaleModes{{{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}}};
@@ -101,16 +95,15 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
   if (Engine* e = Engine::Current()) e->System<CanvasUpdater>();
-  Enabled().push_back(this);
+  ComponentWorld<Canvas>::Join(this);
 }
 
 void Canvas::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<Canvas>::Leave(this);
 }
 
 const std::vector<Canvas*>& Canvas::allCanvases() {
-  return Enabled();
+  return ComponentWorld<Canvas>::Live();
 }
 
 RectTransform* Canvas::rectTransform() const {
@@ -189,7 +182,7 @@ std::vector<Graphic*> Canvas::graphics() const {
 
 std::vector<Canvas*> Canvas::SortedRootCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : Enabled())
+  for (Canvas* c : ComponentWorld<Canvas>::Live())
     if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
   auto key = [](const Canvas* c) {
     bool overlay = c->renderMode == RenderMode::ScreenSpaceOverlay ||
@@ -203,7 +196,7 @@ std::vector<Canvas*> Canvas::SortedRootCanvases() {
 
 void Canvas::ForceUpdateCanvases() {
   std::vector<Canvas*> roots;
-  for (Canvas* c : Enabled())
+  for (Canvas* c : ComponentWorld<Canvas>::Live())
     if (c->IsAlive() && c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     c->UpdateRoot();

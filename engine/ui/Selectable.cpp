@@ -4,19 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/StaticReset.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
 namespace {
-std::vector<Selectable*>& Enabled() {
-  static std::vector<Selectable*> list;
-  return list;
-}
-StaticReset reset([] { Enabled().clear(); });
 constexpr std::array<EnumEntry, 2> kTransitions{{{"None", 0}, {"ColorTint", 1}}};
 }  // namespace
 
@@ -25,8 +20,7 @@ std::span<const EnumEntry> EnumInfo<SelectableTransition>::Entries() {
 }
 
 Selectable::~Selectable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<Selectable>::Leave(this);
 }
 
 void Selectable::Fields(FieldVisitor& v) {
@@ -43,13 +37,12 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-  Enabled().push_back(this);
+  ComponentWorld<Selectable>::Join(this);
   RefreshTint();
 }
 
 void Selectable::OnDisable() {
-  auto& list = Enabled();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  ComponentWorld<Selectable>::Leave(this);
   pressed_ = false;
   if (Graphic* g = targetGraphic_.get(); g && transition_ == SelectableTransition::ColorTint)
     g->SetTintColor(Color::white());
@@ -106,7 +99,7 @@ void Selectable::RefreshTint() {
 }
 
 void Selectable::RefreshAll() {
-  std::vector<Selectable*> list = Enabled();
+  std::vector<Selectable*> list = ComponentWorld<Selectable>::Live();
   for (Selectable* s : list) s->RefreshTint();
 }
 

@@ -49,10 +49,12 @@ void SceneController::ReloadGame() {
 void SceneController::UnloadScene(engine::Scene* scene, std::function<void()> onUnloaded) {
   auto op = SceneManager::UnloadSceneAsync(scene);
   if (!op) return;
-  op->completed.AddLambda([onUnloaded = std::move(onUnloaded)](engine::AsyncOperation*) {
-    if (onUnloaded) onUnloaded();
-    engine::Resources::UnloadUnusedAssets();
-  });
+  op->completed.AddLambda(
+      [onUnloaded = std::move(onUnloaded)](engine::AsyncOperation*) {
+        if (onUnloaded) onUnloaded();
+        engine::Resources::UnloadUnusedAssets();
+      },
+      this);
 }
 
 void SceneController::SetActiveSceneByIndex(int buildIndex) {
@@ -84,11 +86,13 @@ engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* c
     co_return;
   }
   engine::Ref<SceneController> owner(controller);
-  state.operation->completed.AddLambda([owner, index = state.sceneIndex, onCompleted = state.onCompleted,
-                                        active = state.isActiveScene](engine::AsyncOperation*) {
-    if (onCompleted) onCompleted();
-    if (active && owner) owner->SetActiveSceneByIndex(index);
-  });
+  state.operation->completed.AddLambda(
+      [owner, index = state.sceneIndex, onCompleted = state.onCompleted,
+       active = state.isActiveScene](engine::AsyncOperation*) {
+        if (onCompleted) onCompleted();
+        if (active && owner) owner->SetActiveSceneByIndex(index);
+      },
+      controller);
   FakeLoadScreen* screen = controller->loadScreenComponent();
   engine::Ref<FakeLoadScreen> screenRef(screen);
   while (true) {

@@ -57,9 +57,11 @@ class ReplayTest : public windowtest::WindowTest {
     button->gameObject()->AddComponent<engine::Image>();
     auto* b = button->gameObject()->AddComponent<engine::Button>();
     engine::Ref<Tally> ref(tally);
-    b->onClick.AddLambda([ref] {
-      if (Tally* t = ref.get()) ++t->clicks;
-    });
+    b->onClick.AddLambda(
+        [ref] {
+          if (Tally* t = ref.get()) ++t->clicks;
+        },
+        b);
     return tally;
   }
 

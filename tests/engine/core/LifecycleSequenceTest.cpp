@@ -568,8 +568,8 @@ TEST_F(LifecycleSequenceTest, EventOwnedByAReceiverThatDestroysItselfInTheHandle
   Ref<SelfListener> ref(r);
   int after = 0;
   Event<> relay;
-  relay.AddLambda([r] { r->changed.Invoke(); });
-  relay.AddLambda([&after] { ++after; });
+  auto first = relay.AddLambda([r] { r->changed.Invoke(); });
+  auto second = relay.AddLambda([&after] { ++after; });
   relay.Invoke();
   EXPECT_FALSE(ref);
   EXPECT_EQ(after, 1);

@@ -50,6 +50,61 @@ TEST_F(LifecycleTest, AwakeEnableStartBeforeFirstUpdateThenDestroyAtEndOfFrame) 
   EXPECT_FALSE(ref);
 }
 
+struct TimedDestroyCase {
+  const char* name;
+  float seconds;
+  float timeScale;
+  int framesAlive;  // full frames at 1/60 s it outlives
+};
+
+class TimedDestroyTest : public ::testing::TestWithParam<TimedDestroyCase> {};
+
+TEST_P(TimedDestroyTest, GoesAtTheEndOfTheFrameItsGameTimeRunsOut) {
+  const TimedDestroyCase& c = GetParam();
+  std::vector<std::string> log;
+  journal = &log;
+  engine::testing::World world;
+  Time::timeScale = c.timeScale;
+  GameObject* go = world.Create("a");
+  go->AddComponent<Recorder>();
+  Ref<GameObject> ref(go);
+  Object::Destroy(go, c.seconds);
+  world.Step(c.framesAlive);
+  EXPECT_TRUE(ref);
+  log.clear();
+  world.Step();
+  EXPECT_FALSE(ref);
+  // Its last frame still ran whole: the destroy comes after LateUpdate.
+  if (c.framesAlive > 0) {
+    EXPECT_EQ(log.at(1), "r.LateUpdate");
+  }
+  journal = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, TimedDestroyTest,
+                         ::testing::Values(TimedDestroyCase{"HalfASecond", 0.5f, 1.0f, 29},
+                                           TimedDestroyCase{"HalfSpeedDoublesTheWait", 0.5f, 0.5f, 59},
+                                           TimedDestroyCase{"NoDelayIsAPlainDestroy", 0.0f, 1.0f, 0}),
+                         [](const ::testing::TestParamInfo<TimedDestroyCase>& p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(LifecycleTest, TimedDestroyWaitsWhilePausedAndForgetsWhatWentEarlier) {
+  GameObject* paused = world.Create("paused");
+  GameObject* early = world.Create("early");
+  Ref<GameObject> pausedRef(paused);
+  Object::Destroy(paused, 0.1f);
+  Object::Destroy(early, 0.1f);
+  Object::Destroy(early);
+  world.Step();
+  Time::timeScale = 0.0f;
+  world.Step(30);
+  EXPECT_TRUE(pausedRef);
+  Time::timeScale = 1.0f;
+  world.Step(6);
+  EXPECT_FALSE(pausedRef);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndDeactivationCascades) {
   GameObject* parent = world.Create("p");
   GameObject* child = GameObject::Create("c", parent->transform());

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 
@@ -159,6 +160,49 @@ TEST_F(NavFixture, AgentsAvoidEachOtherAndMovingTheTransformPlacesTheAgent) {
   a->SetDestination({0, 0, 6});
   Walk(a, 5.0f);
   EXPECT_LT(Vector3::Distance(a->transform()->position(), {0, 0, 6}), 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// Geometry or agents far too large to bake are refused at once with a reason, and the mesh
+// baked before stays in use, instead of minutes of baking or an allocation that can't be had.
+TEST_F(NavFixture, SizesTooLargeToBakeAreRefusedAndKeepTheMeshBefore) {
+  world.Step();
+  NavigationWorld& nav = world.engine().System<NavigationWorld>();
+  ASSERT_TRUE(nav.hasNavMesh());
+  NavMeshAgent* a = Agent({-5, 0, -5});
+  const struct {
+    const char* what;
+    Vector3 floorScale;
+    Vector3 floorSize;
+    float agentRadius;
+    const char* message;
+  } cases[] = {
+      {"a floor scaled by 1e8", {1e8f, 1, 1e8f}, {20, 1, 20}, 0.5f, "tiles, more than the 4096 a mesh holds"},
+      {"a floor of 1e5 m", {1, 1, 1}, {1e5f, 1, 1e5f}, 0.5f, "tiles, more than the 4096"},
+      {"a collider of size -2147483648", {1, 1, 1}, {-2147483648.0f, 1, 20}, 0.5f, "tiles, more than"},
+      {"an infinite floor", {1, 1, 1}, {INFINITY, 1, 20}, 0.5f, "the geometry is not finite"},
+      {"an agent of radius 1e6", {1, 1, 1}, {20, 1, 20}, 1e6f, "the agent is too large for the cells"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.logs().Clear();
+    GameObject* floor = surface->gameObject();
+    floor->transform()->SetLocalScale(c.floorScale);
+    floor->GetComponent<BoxCollider>()->size = c.floorSize;
+    surface->agentRadius = c.agentRadius;
+    EXPECT_FALSE(surface->BuildNavMesh());
+    EXPECT_TRUE(world.logs().Contains(LogLevel::Error, c.message));
+    EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "no navigation mesh was baked"));
+    EXPECT_TRUE(nav.hasNavMesh());
+  }
+  surface->gameObject()->transform()->SetLocalScale({1, 1, 1});
+  surface->gameObject()->GetComponent<BoxCollider>()->size = {20, 1, 20};
+  surface->agentRadius = 0.5f;
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_TRUE(a->SetDestination({5, 0, 5}));
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST(InputRecordingTest, BadFilesSayWhereAndWhy) {
       {head + "frame 1 0.1 0.1\ntap 1 2\n", ":5: unknown line 'tap 1 2'"},
       {"toyshop-input 1\nseed 3\nframe 1 0.1 0.1\n", "lacks its 'screen'"},
       {"toyshop-input 1\nscreen 0 960\n", ":2: 'screen' takes"},
+      {"toyshop-input 1\nscreen 540 960\nseed -1\n", ":3: 'seed' takes a whole number of 0 or more"},
+      {"toyshop-input 1\nscreen 540 960\nseed 18446744073709551616\n", ":3: 'seed' takes"},
+      {"toyshop-input 1\nscreen 540 960\nseed 3x\n", ":3: 'seed' takes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -91,7 +94,7 @@ TEST(InputRecordingTest, PlayFrameDeliversBeforeSteppingWithTheRecordedTimes) {
 TEST(ApplicationTest, PauseChangesAreReportedOnce) {
   engine::testing::World world;
   std::vector<bool> seen;
-  engine::Application::pauseChanged().AddLambda([&](bool p) { seen.push_back(p); });
+  auto connection = engine::Application::pauseChanged().AddLambda([&](bool p) { seen.push_back(p); });
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(false);

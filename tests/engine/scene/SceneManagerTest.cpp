@@ -36,7 +36,7 @@ TEST_F(SceneManagerTest, AdditiveLoadRisesOverFramesAndCompletesOnALaterFrame) {
   const int startFrame = engine::Time::frameCount;
   int completedFrame = -1;
   int calls = 0;
-  op->completed.AddLambda([&](engine::AsyncOperation* done) {
+  auto connection = op->completed.AddLambda([&](engine::AsyncOperation* done) {
     ++calls;
     completedFrame = engine::Time::frameCount;
     EXPECT_TRUE(done->isDone());
@@ -83,7 +83,7 @@ TEST_F(SceneManagerTest, UnloadDestroysTheScenesObjectsAndItCountsAsLoadedUntilD
   ASSERT_NE(op, nullptr);
   EXPECT_EQ(SceneManager::UnloadSceneAsync(shop), nullptr) << "already unloading";
   bool done = false;
-  op->completed.AddLambda([&](engine::AsyncOperation*) { done = true; });
+  auto connection = op->completed.AddLambda([&](engine::AsyncOperation*) { done = true; });
   world.Step();
   EXPECT_FALSE(done);
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), shop) << "still listed while it unloads";
@@ -120,7 +120,7 @@ TEST_F(SceneManagerTest, AFailedLoadCompletesWithItsErrorAndAddsNoScene) {
                        R"({"objects": [{"name": "Floor", "components": [{"type": "Missing"}]}]})");
   auto op = SceneManager::LoadSceneAsync(1, engine::LoadSceneMode::Additive);
   bool called = false;
-  op->completed.AddLambda([&](engine::AsyncOperation*) { called = true; });
+  auto connection = op->completed.AddLambda([&](engine::AsyncOperation*) { called = true; });
   world.Step(6);
   EXPECT_TRUE(called);
   EXPECT_TRUE(op->isDone());

@@ -21,7 +21,7 @@ Button* MakeButton(const std::string& name, Transform* parent, uitest::Placement
   RectTransform* rt = uitest::Element(name, parent, p);
   rt->gameObject()->AddComponent<Image>();
   auto* b = rt->gameObject()->AddComponent<Button>();
-  b->onClick.AddLambda([clicks] { ++*clicks; });
+  b->onClick.AddLambda([clicks] { ++*clicks; }, b);
   return b;
 }
 

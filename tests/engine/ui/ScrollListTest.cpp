@@ -46,7 +46,7 @@ struct ToyList {
       RectTransform* b = uitest::Element("toy" + std::to_string(i), content, uitest::At(0, 0, 50, 200));
       b->gameObject()->AddComponent<Image>();
       auto* button = b->gameObject()->AddComponent<Button>();
-      button->onClick.AddLambda([this, i] { ++clicks[static_cast<std::size_t>(i)]; });
+      button->onClick.AddLambda([this, i] { ++clicks[static_cast<std::size_t>(i)]; }, button);
       toys.push_back(button);
     }
     scroll = view->gameObject()->AddComponent<ScrollRect>();

@@ -70,7 +70,7 @@ struct SliderFixture {
     fill->gameObject()->AddComponent<Image>();
     slider = bar->gameObject()->AddComponent<Slider>();
     slider->SetFillRect(fill);
-    slider->onValueChanged.AddLambda([this](float v) { seen.push_back(v); });
+    slider->onValueChanged.AddLambda([this](float v) { seen.push_back(v); }, slider);
   }
 };
 

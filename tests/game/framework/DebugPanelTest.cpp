@@ -57,7 +57,7 @@ class DebugButtonsTest : public ::testing::Test {
 
 TEST_F(DebugButtonsTest, EachOperationRaisesItsEventAfterItsCallback) {
   int calls = 0;
-  panel->onPreviousLevel.AddLambda([&] {
+  auto connection = panel->onPreviousLevel.AddLambda([&] {
     ++calls;
     EXPECT_EQ(raised.size(), 1u);  // its own event comes after it
   });

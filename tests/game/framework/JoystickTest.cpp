@@ -59,9 +59,9 @@ class JoystickTest : public ::testing::Test {
     J* stick = area->gameObject()->AddComponent<J>();
     stick->background = background;
     stick->handle = handle;
-    stick->onStartInput.AddLambda([this] { events.push_back("start"); });
-    stick->onInput.AddLambda([this] { events.push_back("input"); });
-    stick->onStopInput.AddLambda([this] { events.push_back("stop"); });
+    stick->onStartInput.AddLambda([this] { events.push_back("start"); }, stick);
+    stick->onInput.AddLambda([this] { events.push_back("input"); }, stick);
+    stick->onStopInput.AddLambda([this] { events.push_back("stop"); }, stick);
     return stick;
   }
   // Presses in the middle of the background and drags by `offset`.

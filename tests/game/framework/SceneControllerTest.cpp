@@ -32,7 +32,7 @@ class SceneControllerTest : public ::testing::Test {
     screen->_canvasGroup.Reset(group);
     screen->_loadingSlider.Reset(slider);
     overlay->SetActive(true);
-    slider->onValueChanged.AddLambda([this](float v) { progress.push_back(v); });
+    slider->onValueChanged.AddLambda([this](float v) { progress.push_back(v); }, slider);
     controller = world.Create("Scenes")->AddComponent<SceneController>();
     controller->loadScreen.Reset(screen);
   }
