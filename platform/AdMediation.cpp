@@ -27,8 +27,9 @@ const char* AdFormatName(AdFormat format) {
 }
 
 std::string AdInfo::ToString() const {
-  return std::string("{adUnitId: ") + adUnitId + ", format: " + AdFormatName(format) + ", network: " + networkName +
-         ", placement: " + placement + ", revenue: " + std::to_string(revenue) + "}";
+  return std::string("{adUnitId: ") + adUnitId + ", format: " + AdFormatName(format) +
+         ", network: " + networkName + ", placement: " + placement + ", revenue: " + std::to_string(revenue) +
+         "}";
 }
 
 std::string AdError::ToString() const {

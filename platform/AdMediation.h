@@ -104,7 +104,9 @@ class AdMediation {
   FullscreenAdEvents rewarded;
   BannerAdEvents banner;
 
-  FullscreenAdEvents& EventsOf(AdFormat format) { return format == AdFormat::Rewarded ? rewarded : interstitial; }
+  FullscreenAdEvents& EventsOf(AdFormat format) {
+    return format == AdFormat::Rewarded ? rewarded : interstitial;
+  }
 };
 
 }  // namespace platform

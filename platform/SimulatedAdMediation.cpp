@@ -159,9 +159,10 @@ void SimulatedAdMediation::Initialize() {
         initialized_ = true;
         configuration_.consentFlowUserGeography = Settings().consentGeography;
         configuration_.countryCode = Settings().countryCode;
-        log().Write("initialized", {{"result", "ok"},
-                                    {"countryCode", configuration_.countryCode},
-                                    {"consentGeography", GeographyName(configuration_.consentFlowUserGeography)}});
+        log().Write("initialized",
+                    {{"result", "ok"},
+                     {"countryCode", configuration_.countryCode},
+                     {"consentGeography", GeographyName(configuration_.consentFlowUserGeography)}});
         initialized.Invoke(configuration_);
       },
       Settings().initDelay);
@@ -234,8 +235,11 @@ void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnit
   if (step.result == AdFillResult::Fail) {
     u.state = UnitState::Idle;
     AdError error{step.errorCode, "No fill"};
-    log().Write("fail",
-                {{"format", name}, {"adUnit", adUnitId}, {"stage", "load"}, {"code", error.code}, {"result", "no fill"}});
+    log().Write("fail", {{"format", name},
+                         {"adUnit", adUnitId},
+                         {"stage", "load"},
+                         {"code", error.code},
+                         {"result", "no fill"}});
     if (format == AdFormat::Banner) {
       banner.loadFailed.Invoke(adUnitId, error);
       ScheduleBannerRefresh(adUnitId);
@@ -263,7 +267,8 @@ void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnit
 
 bool SimulatedAdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
   auto it = units_.find(adUnitId);
-  return initialized_ && it != units_.end() && it->second.format == format && it->second.state == UnitState::Ready;
+  return initialized_ && it != units_.end() && it->second.format == format &&
+         it->second.state == UnitState::Ready;
 }
 
 void SimulatedAdMediation::PayImpression(Unit& u) {
@@ -340,21 +345,27 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, co
   engine::RectTransform* card = Centred("Creative", root, {0, 80}, {860, 640});
   Fill(card, rewardedAd ? engine::Color{0.45f, 0.25f, 0.75f, 1.0f} : engine::Color{0.1f, 0.55f, 0.55f, 1.0f});
   Label(Centred("Title", card, {0, 110}, {800, 120}), "Simulated ad", 76, engine::Color::white());
-  Label(Centred("Placement", card, {0, -60}, {820, 160}), "Placement: " + placement, 46, engine::Color::white());
-  ad->countdown.Reset(Label(Centred("Countdown", root, {0, -390}, {1000, 100}), "", 60, engine::Color::white()));
+  Label(Centred("Placement", card, {0, -60}, {820, 160}), "Placement: " + placement, 46,
+        engine::Color::white());
+  ad->countdown.Reset(
+      Label(Centred("Countdown", root, {0, -390}, {1000, 100}), "", 60, engine::Color::white()));
   engine::Text* closeLabel = nullptr;
   ad->close.Reset(MakeButton(root, "Close", {0, -720}, {760, 160}, &closeLabel));
   ad->closeLabel.Reset(closeLabel);
   const int serial = ad->serial;
-  ad->close->onClick.AddLambda([this, serial] {
-    if (showing_ && showing_->serial == serial) CloseAd();
-  });
+  std::weak_ptr<char> alive = alive_;
+  ad->close->onClick.AddLambda(
+      [this, alive, serial] {
+        if (!alive.expired() && showing_ && showing_->serial == serial) CloseAd();
+      },
+      ad->close.get());
   showing_ = std::move(ad);
   Tick();
 
   Post([this, serial, name] {
     if (!showing_ || showing_->serial != serial) return;
-    log().Write("displayed", {{"format", name}, {"adUnit", showing_->adUnitId}, {"placement", showing_->info.placement}});
+    log().Write("displayed",
+                {{"format", name}, {"adUnit", showing_->adUnitId}, {"placement", showing_->info.placement}});
     EventsOf(showing_->format).displayed.Invoke(showing_->adUnitId, showing_->info);
     if (showing_ && showing_->serial == serial) PayImpression(units_[showing_->adUnitId]);
   });
@@ -380,7 +391,8 @@ void SimulatedAdMediation::Tick() {
     if (rewardedAd && interactive_) {
       ad.rewardSent = true;
       AdInfo info = ad.info;
-      log().Write("reward", {{"format", "rewarded"}, {"adUnit", info.adUnitId}, {"placement", info.placement}});
+      log().Write("reward",
+                  {{"format", "rewarded"}, {"adUnit", info.adUnitId}, {"placement", info.placement}});
       rewarded.rewardReceived.Invoke(info.adUnitId, AdReward{"reward", 1}, info);
       if (!showing_) return;
     }
@@ -414,7 +426,8 @@ void SimulatedAdMediation::CloseAd() {
   AdFormat format = ad->format;
   Post([this, info, format, watched, payReward] {
     if (payReward) {
-      log().Write("reward", {{"format", "rewarded"}, {"adUnit", info.adUnitId}, {"placement", info.placement}});
+      log().Write("reward",
+                  {{"format", "rewarded"}, {"adUnit", info.adUnitId}, {"placement", info.placement}});
       rewarded.rewardReceived.Invoke(info.adUnitId, AdReward{"reward", 1}, info);
     }
     log().Write("hide", {{"format", AdFormatName(format)},
@@ -485,7 +498,8 @@ void SimulatedAdMediation::UpdateBannerPosition(const std::string& adUnitId, Ban
 
 void SimulatedAdMediation::ShowBanner(const std::string& adUnitId) {
   Unit& u = UnitFor(AdFormat::Banner, adUnitId);
-  log().Write("banner_show", {{"format", "banner"}, {"adUnit", adUnitId}, {"result", u.created ? "shown" : "no banner"}});
+  log().Write("banner_show",
+              {{"format", "banner"}, {"adUnit", adUnitId}, {"result", u.created ? "shown" : "no banner"}});
   if (!u.created || u.visible) return;
   u.visible = true;
   RefreshBannerStrip(adUnitId);
@@ -527,7 +541,8 @@ void SimulatedAdMediation::RefreshBannerStrip(const std::string& adUnitId) {
 // Dialogs.
 
 void SimulatedAdMediation::OpenDialog(const std::string& title, const std::vector<std::string>& lines,
-                                      const std::vector<std::string>& buttons, std::function<void(int)> chosen) {
+                                      const std::vector<std::string>& buttons,
+                                      std::function<void(int)> chosen) {
   if (dialog_) CloseDialog(-1);
   engine::GameObject* canvas = ScreenCanvas("Simulated Dialog", kDialogSortingOrder);
   dialog_.Reset(canvas);
@@ -538,15 +553,20 @@ void SimulatedAdMediation::OpenDialog(const std::string& title, const std::vecto
   Fill(box, kDialogBack);
   Label(Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kDarkText);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}), lines[i],
-          40, kDarkText, engine::TextAnchor::MiddleLeft);
+    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
+          lines[i], 40, kDarkText, engine::TextAnchor::MiddleLeft);
   dialogButtons_.clear();
   const float width = 820.0f / static_cast<float>(buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x = -410.0f + width * (static_cast<float>(i) + 0.5f);
     engine::Button* b = MakeButton(box, buttons[i], {x, -height / 2 + 90}, {width - 30, 130});
     const int choice = static_cast<int>(i);
-    b->onClick.AddLambda([this, choice] { CloseDialog(choice); });
+    std::weak_ptr<char> alive = alive_;
+    b->onClick.AddLambda(
+        [this, alive, choice] {
+          if (!alive.expired()) CloseDialog(choice);
+        },
+        b);
     dialogButtons_.emplace_back(b);
   }
   if (!interactive_) {
@@ -576,8 +596,11 @@ void SimulatedAdMediation::ShowMediationDebugger() {
   };
   static const char* kStates[] = {"idle", "loading", "ready", "showing"};
   for (const auto& [id, u] : units_)
-    lines.push_back(std::string(AdFormatName(u.format)) + " " + id + ": " + kStates[static_cast<int>(u.state)]);
-  OpenDialog("Mediation debugger", lines, {"Close"}, [this](int) { log().Write("debugger", {{"result", "closed"}}); });
+    lines.push_back(std::string(AdFormatName(u.format)) + " " + id + ": " +
+                    kStates[static_cast<int>(u.state)]);
+  OpenDialog("Mediation debugger", lines, {"Close"}, [this](int) {
+    log().Write("debugger", {{"result", "closed"}});
+  });
 }
 
 void SimulatedAdMediation::ShowConsentFlowForExistingUser(ConsentFlowCallback callback) {
@@ -590,10 +613,13 @@ void SimulatedAdMediation::ShowConsentFlowForExistingUser(ConsentFlowCallback ca
   }
   log().Write("consent_flow", {{"result", "opened"}});
   OpenDialog("Privacy settings",
-             {"This game and its ad partners may use", "data from this device to choose the ads", "you see. You can change this at any time."},
+             {"This game and its ad partners may use", "data from this device to choose the ads",
+              "you see. You can change this at any time."},
              {"Allow", "Don't allow"}, [this, callback](int choice) {
                if (choice >= 0) hasUserConsent_ = choice == 0;
-               log().Write("consent_flow", {{"result", choice < 0 ? "closed" : choice == 0 ? "allowed" : "declined"}});
+               log().Write("consent_flow", {{"result", choice < 0    ? "closed"
+                                                       : choice == 0 ? "allowed"
+                                                                     : "declined"}});
                Post([callback] {
                  if (callback) callback(std::nullopt);
                });

@@ -102,7 +102,9 @@ class SimulatedAdMediation : public AdMediation {
   void OpenDialog(const std::string& title, const std::vector<std::string>& lines,
                   const std::vector<std::string>& buttons, std::function<void(int)> chosen);
   void CloseDialog(int choice);
-  void Post(std::function<void()> callback, double afterSeconds = 0.0) { delivery_.Post(std::move(callback), afterSeconds); }
+  void Post(std::function<void()> callback, double afterSeconds = 0.0) {
+    delivery_.Post(std::move(callback), afterSeconds);
+  }
   SdkCallLog& log() const;
 
   bool interactive_;
@@ -122,6 +124,8 @@ class SimulatedAdMediation : public AdMediation {
   std::vector<engine::Ref<engine::Button>> dialogButtons_;
   std::function<void(int)> dialogChosen_;
   SdkDelivery::Owner delivery_;
+  // The screens' buttons may outlive the service by a frame; they check this first.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace platform

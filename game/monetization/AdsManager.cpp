@@ -78,7 +78,8 @@ void AdsManager::Initialize() {
   }
   termsAndAtt.Reset(gameObject()->GetComponent<TermsAndATT>());
   if (!termsAndAtt) {
-    engine::Log::Error("[Kelvora] Terms are switched on but the AdsManager object has no TermsAndATT; ads stay off");
+    engine::Log::Error(
+        "[Kelvora] Terms are switched on but the AdsManager object has no TermsAndATT; ads stay off");
     return;
   }
   engine::Ref<AdsManager> self(this);
@@ -137,7 +138,8 @@ AdShowResult AdsManager::ShowInter(int area, engine::GameObject* who, Callback c
     return AdShowResult::ERROR;
   }
   if (!m->intersEnabled) return AdShowResult::ADS_FREE;
-  if (Now() - m->lastInterTime <= static_cast<float>(m->CooldownBetweenInterstitials)) return AdShowResult::ON_COOLDOWN;
+  if (Now() - m->lastInterTime <= static_cast<float>(m->CooldownBetweenInterstitials))
+    return AdShowResult::ON_COOLDOWN;
   return ShowInterInsteadOfRewarded(area, who, std::move(callback), placement);
 }
 
@@ -172,30 +174,33 @@ AdShowResult AdsManager::ShowRewarded(int area, engine::GameObject* who, Callbac
   return AdShowResult::NOT_LOADED;
 }
 
-bool AdsManager::ShowInterWithFallback(int area, engine::GameObject* who, Callback callback,
-                                       const std::string& placement) {
+namespace {
+using Show = AdShowResult (*)(int, engine::GameObject*, AdsManager::Callback, const std::string&);
+
+// The asked-for kind, or when it isn't loaded the other kind with the placement marked.
+bool WithFallback(Show first, Show other, const char* suffix, int area, engine::GameObject* who,
+                  AdsManager::Callback callback, const std::string& placement) {
   if (!who) return false;
-  switch (ShowInter(area, who, callback, placement)) {
+  switch (first(area, who, callback, placement)) {
     case AdShowResult::OK:
       return true;
     case AdShowResult::NOT_LOADED:
-      return ShowRewarded(area, who, std::move(callback), placement + "_r") == AdShowResult::OK;
+      return other(area, who, std::move(callback), placement + suffix) == AdShowResult::OK;
     default:
       return false;
   }
 }
+}  // namespace
+
+bool AdsManager::ShowInterWithFallback(int area, engine::GameObject* who, Callback callback,
+                                       const std::string& placement) {
+  return WithFallback(&ShowInter, &ShowRewarded, "_r", area, who, std::move(callback), placement);
+}
 
 bool AdsManager::ShowRewardedWithFallback(int area, engine::GameObject* who, Callback callback,
                                           const std::string& placement) {
-  if (!who) return false;
-  switch (ShowRewarded(area, who, callback, placement)) {
-    case AdShowResult::OK:
-      return true;
-    case AdShowResult::NOT_LOADED:
-      return ShowInterInsteadOfRewarded(area, who, std::move(callback), placement + "_i") == AdShowResult::OK;
-    default:
-      return false;
-  }
+  return WithFallback(&ShowRewarded, &ShowInterInsteadOfRewarded, "_i", area, who, std::move(callback),
+                      placement);
 }
 
 void AdsManager::Keep(engine::GameObject* who, Callback callback) {
@@ -273,8 +278,10 @@ void AdsManager::OnAdLoaded(bool rewarded) {
 }
 
 void AdsManager::OnAdError(const platform::AdInfo& info, const platform::AdError& error, AdType type) {
-  OnAdDisplayError.Invoke(info, error, currentAdEvent ? *currentAdEvent : AdEventInfo{-1, "unknown", type, true, "available"});
-  const bool retry = std::find(std::begin(kNoRetryCodes), std::end(kNoRetryCodes), error.code) == std::end(kNoRetryCodes);
+  OnAdDisplayError.Invoke(
+      info, error, currentAdEvent ? *currentAdEvent : AdEventInfo{-1, "unknown", type, true, "available"});
+  const bool retry =
+      std::find(std::begin(kNoRetryCodes), std::end(kNoRetryCodes), error.code) == std::end(kNoRetryCodes);
   AppLovinComp* c = appLovinComp.get();
   if (type != AdType::REWARDED) {
     if (retry && c && c->IsInterstitialReady()) {
@@ -346,14 +353,16 @@ bool AdsManager::IsConsentFlowGdpr() {
   AdsManager* m = instance_.get();
   AppLovinComp* c = m && m->initialized ? m->appLovinComp.get() : nullptr;
   return c && c->initialized &&
-         platform::AdMediation::Current().configuration().consentFlowUserGeography == platform::ConsentGeography::Gdpr;
+         platform::AdMediation::Current().configuration().consentFlowUserGeography ==
+             platform::ConsentGeography::Gdpr;
 }
 
 void AdsManager::ShowConsentFlow() {
   AdsManager* m = instance_.get();
   if (!m || !m->initialized || !m->appLovinComp) return;
   // The dialog's own errors change nothing for the game.
-  platform::AdMediation::Current().ShowConsentFlowForExistingUser([](const std::optional<platform::AdError>&) {});
+  platform::AdMediation::Current().ShowConsentFlowForExistingUser(
+      [](const std::optional<platform::AdError>&) {});
 }
 
 int AdsManager::GetCooldown() {

@@ -49,7 +49,8 @@ class AdsManager : public engine::Behaviour {
                                        const std::string& placement);
   static bool IsAnyAdReady();
   static void DisableAds(bool inters, bool banners);
-  static void ToggleBanner(bool show, platform::BannerPosition position = platform::BannerPosition::BottomCenter);
+  static void ToggleBanner(bool show,
+                           platform::BannerPosition position = platform::BannerPosition::BottomCenter);
   static bool IsConsentFlowGdpr();
   static void ShowConsentFlow();
   static int GetCooldown();
@@ -107,7 +108,8 @@ class AdsManager : public engine::Behaviour {
   void OnAdLoaded(bool rewarded);
   void OnInterDismissed();
   void OnAdError(const platform::AdInfo& info, const platform::AdError& error, AdType type);
-  void OnBannerLoaded(const std::string& adUnitId, const platform::AdInfo* info, const platform::AdError* error);
+  void OnBannerLoaded(const std::string& adUnitId, const platform::AdInfo* info,
+                      const platform::AdError* error);
   void OnBannerRevenue(const std::string& adUnitId, const platform::AdInfo& info);
   void Listen(bool on);
 

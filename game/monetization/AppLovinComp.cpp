@@ -164,7 +164,8 @@ void AppLovinComp::OnSdkInitialized(const platform::AdMediationConfiguration&) {
   if (s->bUseRewardeds) LoadRewarded();
   if (s->bUseInters) LoadInterstitial();
   engine::Log::Info("[Kelvora] AppLovin is initialized");
-  engine::Log::Warning("[Kelvora] The publisher analytics are not built yet; their initialisation is skipped");
+  engine::Log::Warning(
+      "[Kelvora] The publisher analytics are not built yet; their initialisation is skipped");
   initialized = true;
   if (s->bUseBanners) {
     Subscribe(m, false, false, true);
@@ -180,11 +181,13 @@ void AppLovinComp::OnSdkInitialized(const platform::AdMediationConfiguration&) {
 }
 
 bool AppLovinComp::IsInterstitialReady() const {
-  return initialized && platform::AdMediation::Current().IsReady(platform::AdFormat::Interstitial, interstitialAdUnitId);
+  return initialized &&
+         platform::AdMediation::Current().IsReady(platform::AdFormat::Interstitial, interstitialAdUnitId);
 }
 
 bool AppLovinComp::IsRewardedReady() const {
-  return initialized && platform::AdMediation::Current().IsReady(platform::AdFormat::Rewarded, rewardedAdUnitId);
+  return initialized &&
+         platform::AdMediation::Current().IsReady(platform::AdFormat::Rewarded, rewardedAdUnitId);
 }
 
 void AppLovinComp::ShowInterstitial(const std::string& placement) {
@@ -258,7 +261,8 @@ void AppLovinComp::OnRewardedDisplayed(const std::string&, const platform::AdInf
   Debug("OnRewardedAdDisplayedEvent invoked");
 }
 
-void AppLovinComp::OnRewardedReceivedReward(const std::string&, const platform::AdReward&, const platform::AdInfo&) {
+void AppLovinComp::OnRewardedReceivedReward(const std::string&, const platform::AdReward&,
+                                            const platform::AdInfo&) {
   Debug("OnRewardedAdReceivedRewardEvent invoked");
   const bool had = currentRewardedInfo.has_value();
   currentRewardedInfo.reset();

@@ -84,13 +84,16 @@ class AppLovinComp : public engine::Behaviour {
   void OnRewardedLoaded(const std::string& id, const platform::AdInfo& info);
   void OnRewardedLoadFailed(const std::string& id, const platform::AdError& error);
   void OnRewardedDisplayed(const std::string& id, const platform::AdInfo& info);
-  void OnRewardedReceivedReward(const std::string& id, const platform::AdReward& reward, const platform::AdInfo& info);
+  void OnRewardedReceivedReward(const std::string& id, const platform::AdReward& reward,
+                                const platform::AdInfo& info);
   void OnRewardedHidden(const std::string& id, const platform::AdInfo& info);
-  void OnRewardedDisplayFailed(const std::string& id, const platform::AdError& error, const platform::AdInfo& info);
+  void OnRewardedDisplayFailed(const std::string& id, const platform::AdError& error,
+                               const platform::AdInfo& info);
   void OnInterstitialLoaded(const std::string& id, const platform::AdInfo& info);
   void OnInterstitialLoadFailed(const std::string& id, const platform::AdError& error);
   void OnInterstitialHidden(const std::string& id, const platform::AdInfo& info);
-  void OnInterstitialDisplayFailed(const std::string& id, const platform::AdError& error, const platform::AdInfo& info);
+  void OnInterstitialDisplayFailed(const std::string& id, const platform::AdError& error,
+                                   const platform::AdInfo& info);
   void OnBannerLoaded(const std::string& id, const platform::AdInfo& info);
   void OnBannerLoadFailed(const std::string& id, const platform::AdError& error);
   void OnBannerRevenue(const std::string& id, const platform::AdInfo& info);

@@ -32,8 +32,8 @@ void InterstitialButton::OnClick() {
     case AdShowResult::ON_COOLDOWN: {
       const AdsManager* m = AdsManager::Existing();
       const int left = m ? static_cast<int>(std::ceil(m->CooldownLeft())) : 0;
-      engine::Log::Info("[Kelvora] Cooldown for ad has not finished! Can show inter in " + std::to_string(left) +
-                        " seconds");
+      engine::Log::Info("[Kelvora] Cooldown for ad has not finished! Can show inter in " +
+                        std::to_string(left) + " seconds");
       break;
     }
     case AdShowResult::ERROR:

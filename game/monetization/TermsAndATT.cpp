@@ -49,7 +49,8 @@ void TermsAndATT::Begin(std::function<void()> accepted) {
   if (p->acceptButton) p->acceptButton->onClick.Add(this, &TermsAndATT::Accept);
   const engine::Object* owner = this;
   if (p->privacyButton)
-    p->privacyButton->onClick.AddLambda([this] { platform::Browser::Current().OpenURL(privacyPolicyUrl); }, owner);
+    p->privacyButton->onClick.AddLambda([this] { platform::Browser::Current().OpenURL(privacyPolicyUrl); },
+                                        owner);
   if (p->termsButton)
     p->termsButton->onClick.AddLambda([this] { platform::Browser::Current().OpenURL(termsOfUseUrl); }, owner);
 }

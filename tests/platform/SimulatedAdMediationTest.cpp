@@ -34,28 +34,44 @@ class MediationTest : public ::testing::Test {
     auto m = std::make_unique<SimulatedAdMediation>(interactive);
     mediation = m.get();
     platform::AdMediation::SetCurrent(std::move(m));
+    // The listeners end with this object.
+    engine::GameObject* owner = world.Create("Listener");
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
       const std::string n = platform::AdFormatName(f);
       auto& e = mediation->EventsOf(f);
-      e.loaded.AddLambda([this, n](const std::string&, const platform::AdInfo&) { Got(n + " loaded"); });
-      e.loadFailed.AddLambda([this, n](const std::string&, const platform::AdError& err) {
-        Got(n + " loadFailed " + std::to_string(err.code));
-      });
-      e.displayed.AddLambda([this, n](const std::string&, const platform::AdInfo& i) { Got(n + " displayed " + i.placement); });
-      e.displayFailed.AddLambda([this, n](const std::string&, const platform::AdError& err, const platform::AdInfo&) {
-        Got(n + " displayFailed " + std::to_string(err.code));
-      });
-      e.hidden.AddLambda([this, n](const std::string&, const platform::AdInfo&) { Got(n + " hidden"); });
-      e.revenuePaid.AddLambda([this, n](const std::string&, const platform::AdInfo& i) {
-        EXPECT_GT(i.revenue, 0.0);
-        Got(n + " revenue");
-      });
-      e.rewardReceived.AddLambda(
-          [this, n](const std::string&, const platform::AdReward&, const platform::AdInfo&) { Got(n + " reward"); });
+      e.loaded.AddLambda([this, n](const std::string&, const platform::AdInfo&) { Got(n + " loaded"); },
+                         owner);
+      e.loadFailed.AddLambda(
+          [this, n](const std::string&, const platform::AdError& err) {
+            Got(n + " loadFailed " + std::to_string(err.code));
+          },
+          owner);
+      e.displayed.AddLambda(
+          [this, n](const std::string&, const platform::AdInfo& i) { Got(n + " displayed " + i.placement); },
+          owner);
+      e.displayFailed.AddLambda(
+          [this, n](const std::string&, const platform::AdError& err, const platform::AdInfo&) {
+            Got(n + " displayFailed " + std::to_string(err.code));
+          },
+          owner);
+      e.hidden.AddLambda([this, n](const std::string&, const platform::AdInfo&) { Got(n + " hidden"); },
+                         owner);
+      e.revenuePaid.AddLambda(
+          [this, n](const std::string&, const platform::AdInfo& i) {
+            EXPECT_GT(i.revenue, 0.0);
+            Got(n + " revenue");
+          },
+          owner);
+      e.rewardReceived.AddLambda([this, n](const std::string&, const platform::AdReward&,
+                                           const platform::AdInfo&) { Got(n + " reward"); },
+                                 owner);
     }
-    mediation->banner.loaded.AddLambda([this](const std::string&, const platform::AdInfo&) { Got("banner loaded"); });
-    mediation->banner.revenuePaid.AddLambda([this](const std::string&, const platform::AdInfo&) { Got("banner revenue"); });
-    mediation->initialized.AddLambda([this](const platform::AdMediationConfiguration&) { Got("initialized"); });
+    mediation->banner.loaded.AddLambda(
+        [this](const std::string&, const platform::AdInfo&) { Got("banner loaded"); }, owner);
+    mediation->banner.revenuePaid.AddLambda(
+        [this](const std::string&, const platform::AdInfo&) { Got("banner revenue"); }, owner);
+    mediation->initialized.AddLambda(
+        [this](const platform::AdMediationConfiguration&) { Got("initialized"); }, owner);
   }
   void Got(const std::string& what) {
     EXPECT_FALSE(inCall) << what << " arrived inside the call that caused it";
@@ -115,8 +131,9 @@ TEST_F(MediationTest, LoadsFollowTheFillScriptCyclingAfterTheLoadDelay) {
       Take();
     }
   }
-  EXPECT_EQ(outcomes, (std::vector<std::string>{"interstitial loadFailed -1009", "interstitial loadFailed 204",
-                                                "interstitial loaded", "interstitial loadFailed -1009"}));
+  EXPECT_EQ(outcomes,
+            (std::vector<std::string>{"interstitial loadFailed -1009", "interstitial loadFailed 204",
+                                      "interstitial loaded", "interstitial loadFailed -1009"}));
 }
 
 TEST_F(MediationTest, AShownAdCoversTheGamePausesItsTimeAndHeadlessClosesItselfWatched) {
@@ -153,7 +170,8 @@ TEST_F(MediationTest, AShownAdCoversTheGamePausesItsTimeAndHeadlessClosesItselfW
   bool sawShow = false, sawHide = false;
   for (const auto& line : platform::SdkCallLog::For("ads").Entries()) {
     if (line["call"] == "show") {
-      sawShow = line["format"] == "rewarded" && line["placement"] == "Open Toy Robot" && line["result"] == "shown";
+      sawShow =
+          line["format"] == "rewarded" && line["placement"] == "Open Toy Robot" && line["result"] == "shown";
     }
     if (line["call"] == "hide") sawHide = line["result"] == "watched";
   }
@@ -170,7 +188,8 @@ TEST_F(MediationTest, HeadlessClosedEarlyEndsAtHalfItsLengthWithoutAReward) {
   Call([&] { mediation->Show(AdFormat::Rewarded, kRewarded, "SpeedBooster"); });
   world.RunFor(settings().adLength / 2);
   world.Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed SpeedBooster", "rewarded revenue", "rewarded hidden"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed SpeedBooster", "rewarded revenue",
+                                              "rewarded hidden"}));
 }
 
 TEST_F(MediationTest, InTheWindowThePlayerClosesTheAdAndAnEarlyCloseForfeitsTheReward) {
@@ -185,7 +204,8 @@ TEST_F(MediationTest, InTheWindowThePlayerClosesTheAdAndAnEarlyCloseForfeitsTheR
   ASSERT_TRUE(mediation->adCloseButton());
   Call([&] { mediation->adCloseButton()->Press(); });
   world.Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed PlayerSpeed", "rewarded revenue", "rewarded hidden"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed PlayerSpeed", "rewarded revenue",
+                                              "rewarded hidden"}));
 
   // Watched to the end: the reward comes as the countdown ends, the ad waits for the close.
   world.RunFor(settings().loadDelay);
@@ -195,7 +215,8 @@ TEST_F(MediationTest, InTheWindowThePlayerClosesTheAdAndAnEarlyCloseForfeitsTheR
   Call([&] { mediation->Show(AdFormat::Rewarded, kRewarded, "PlayerSpeed"); });
   world.RunFor(settings().adLength + 1.0f);
   EXPECT_TRUE(mediation->isShowingAd());
-  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed PlayerSpeed", "rewarded revenue", "rewarded reward"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"rewarded displayed PlayerSpeed", "rewarded revenue",
+                                              "rewarded reward"}));
   Call([&] { mediation->adCloseButton()->Press(); });
   world.Step();
   EXPECT_EQ(Take(), std::vector<std::string>{"rewarded hidden"});
@@ -219,8 +240,9 @@ TEST_F(MediationTest, ShowsThatCantPlayFailOnALaterFrameWithTheirCodes) {
     mediation->Show(AdFormat::Interstitial, kInter, "while another shows");
   });
   world.Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"interstitial displayFailed -24", "rewarded displayed second try",
-                                              "rewarded revenue", "interstitial displayFailed -23"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"interstitial displayFailed -24", "rewarded displayed second try",
+                                      "rewarded revenue", "interstitial displayFailed -23"}));
 }
 
 TEST_F(MediationTest, TheBannerIsAStripAtTheBottomThatPaysWhileItShows) {
@@ -239,7 +261,8 @@ TEST_F(MediationTest, TheBannerIsAStripAtTheBottomThatPaysWhileItShows) {
   auto bottom = engine::EventSystem::current()->RaycastAll({540, 40});
   ASSERT_FALSE(bottom.empty());
   EXPECT_EQ(bottom.front().canvas->gameObject(), mediation->bannerStrip());
-  EXPECT_TRUE(engine::EventSystem::current()->RaycastAll({540, 1000}).empty()) << "the rest of the screen is the game's";
+  EXPECT_TRUE(engine::EventSystem::current()->RaycastAll({540, 1000}).empty())
+      << "the rest of the screen is the game's";
 
   world.RunFor(settings().bannerRefresh + settings().loadDelay);
   EXPECT_EQ(Take(), (std::vector<std::string>{"banner loaded", "banner revenue"})) << "a refresh pays again";

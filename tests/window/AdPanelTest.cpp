@@ -33,12 +33,14 @@ TEST_F(WindowTest, ARewardedAdFromTheFacadeCoversTheScreenUntilThePlayerClosesIt
   const auto shot = Frame();
   std::string error;
   ASSERT_TRUE(shot.WritePng(world->dataDir() / "ad.png", error)) << error;
-  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR"))
+  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
     ASSERT_TRUE(shot.WritePng(std::string(dir) + "/rewarded-ad.png", error)) << error;
+  }
 
   // Every corner is the ad's dark background, where the shop showed before.
   int changed = 0;
-  for (auto [x, y] : {std::pair{4, 4}, std::pair{535, 4}, std::pair{4, 955}, std::pair{535, 955}, std::pair{270, 800}}) {
+  for (auto [x, y] :
+       {std::pair{4, 4}, std::pair{535, 4}, std::pair{4, 955}, std::pair{535, 955}, std::pair{270, 800}}) {
     auto p = shot.At(x, y);
     EXPECT_LT(p[0] + p[1] + p[2], 3 * 50) << x << "," << y;
     auto q = before.At(x, y);
@@ -78,8 +80,9 @@ TEST_F(WindowTest, TheBannerIsAStripAtTheBottomAndTheConsentFlowASmallDialog) {
   ASSERT_TRUE(mediation->dialog());
   const auto shot = Frame();
   std::string error;
-  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR"))
+  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
     ASSERT_TRUE(shot.WritePng(std::string(dir) + "/banner-and-consent.png", error)) << error;
+  }
   // The dialog's light box in the middle of the screen.
   auto mid = shot.At(270, 600);
   EXPECT_GT(mid[0] + mid[1] + mid[2], 3 * 200);

@@ -105,7 +105,9 @@ TEST_F(RootOrderTest, TheAdFacadeIsInitialisedBeforeAnyRootRuns) {
   Root<FacadeProbeRoot>("player");
   Run();
   EXPECT_EQ(g_facadeAtCompose, ads);
-  EXPECT_EQ(world.logs().Count(LogLevel::Warning, "RootOrder: field \"_adManager\" is empty; its initialisation is skipped"), 0);
+  EXPECT_EQ(world.logs().Count(LogLevel::Warning,
+                               "RootOrder: field \"_adManager\" is empty; its initialisation is skipped"),
+            0);
 }
 
 // Without its sound table the shop would play silently with nothing said; it is scene data

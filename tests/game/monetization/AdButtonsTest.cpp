@@ -31,25 +31,28 @@ TEST_F(AdButtonsTest, TheInterstitialButtonSaysWhyNoAdCameAndStaysOffWhileOneSho
   OnButton<Adwright::InterstitialButton>("Inter", &button);
   Start();
   button->Press();
-  EXPECT_TRUE(world.logs().Contains(LogLevel::Info,
-                                    "[Kelvora] Cooldown for ad has not finished! Can show inter in 27 seconds"));
+  EXPECT_TRUE(world.logs().Contains(
+      LogLevel::Info, "[Kelvora] Cooldown for ad has not finished! Can show inter in 27 seconds"));
   EXPECT_TRUE(button->interactable());
   world.RunFor(static_cast<float>(manager->CooldownBetweenInterstitials));
   button->Press();
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Inter was shown"), 1);
   EXPECT_FALSE(button->interactable());
   button->Press();
-  EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Inter was shown"), 1) << "a second click can't happen";
+  EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Inter was shown"), 1)
+      << "a second click can't happen";
   world.RunFor(sdk().adLength + 0.1f);
   EXPECT_TRUE(button->interactable());
   button->Press();
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Ad has not been loaded yet"), 0);
-  EXPECT_TRUE(world.logs().Contains(LogLevel::Info, "[Kelvora] Cooldown for ad has not finished! Can show inter in 30"));
+  EXPECT_TRUE(world.logs().Contains(LogLevel::Info,
+                                    "[Kelvora] Cooldown for ad has not finished! Can show inter in 30"));
 
   manager->CooldownBetweenInterstitials = 0;
   world.RunFor(0.1f);
   button->Press();
-  EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Ad has not been loaded yet"), 1) << "still reloading";
+  EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] Ad has not been loaded yet"), 1)
+      << "still reloading";
   Adwright::AdsManager::DisableAds(true, false);
   button->Press();
   EXPECT_EQ(world.logs().Count(LogLevel::Info, "[Kelvora] User bought adsfree and has no inters"), 1);

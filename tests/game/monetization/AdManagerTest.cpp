@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/SdkCallLog.h"
 #include "game/monetization/Interstitial.h"
 #include "game/monetization/Reward.h"
+#include "platform/SdkCallLog.h"
 #include "tests/game/monetization/AdsFixture.h"
 
 namespace {
@@ -28,9 +28,10 @@ class AdManagerTest : public AdsFixture {
     facade = go->AddComponent<AdManager>();
     facade->_interstitial.Reset(engine::GameObject::Create("Interstitial", go->transform())
                                     ->AddComponent<Refactoring::ads::Interstitial>());
-    facade->_reward.Reset(engine::GameObject::Create("Reward", go->transform())->AddComponent<Refactoring::ads::Reward>());
+    facade->_reward.Reset(
+        engine::GameObject::Create("Reward", go->transform())->AddComponent<Refactoring::ads::Reward>());
     facade->Init();
-    facade->AnyAdsLoaded.AddLambda([this] { ++loadedSignals; });
+    facade->AnyAdsLoaded.AddLambda([this] { ++loadedSignals; }, facade);
   }
   AdManager::Action Pay(int amount = 1) {
     return [this, amount] {
@@ -140,7 +141,8 @@ class ImpatientMediation : public platform::SimulatedAdMediation {
  public:
   void Show(platform::AdFormat format, const std::string& id, const std::string& placement) override {
     platform::AdInfo info{id, format, "impatient", placement, 0.0};
-    if (format == platform::AdFormat::Rewarded) rewarded.rewardReceived.Invoke(id, platform::AdReward{}, info);
+    if (format == platform::AdFormat::Rewarded)
+      rewarded.rewardReceived.Invoke(id, platform::AdReward{}, info);
     EventsOf(format).hidden.Invoke(id, info);
   }
   bool IsReady(platform::AdFormat, const std::string&) const override { return true; }
@@ -173,8 +175,12 @@ TEST_F(AdManagerTest, MissingShowingComponentsAreReportedNotCrashedOn) {
   facade->EnableAds();
   facade->ShowInterstitial(1, "Zone");
   facade->ShowRewarded(-1, "PlayerSpeed", Pay());
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "AdManager: field \"_interstitial\" is empty; no interstitial is shown"), 1);
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "AdManager: field \"_reward\" is empty; no rewarded ad is shown"), 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Error,
+                               "AdManager: field \"_interstitial\" is empty; no interstitial is shown"),
+            1);
+  EXPECT_EQ(
+      world.logs().Count(LogLevel::Error, "AdManager: field \"_reward\" is empty; no rewarded ad is shown"),
+      1);
   EXPECT_FALSE(facade->adShowing);
 }
 

@@ -57,17 +57,18 @@ class AdsFixture : public ::testing::Test {
     auto line = [this](const char* event) {
       return [this, event](const Adwright::AdEventInfo& e) {
         static const char* kTypes[] = {"REWARDED", "INTER", "BANNER"};
-        events.push_back(std::string(event) + " " + kTypes[static_cast<int>(e.adType)] + " " + e.placement + " " +
-                         e.result);
+        events.push_back(std::string(event) + " " + kTypes[static_cast<int>(e.adType)] + " " + e.placement +
+                         " " + e.result);
       };
     };
-    manager->OnAdAvailable.AddLambda(line("available"));
-    manager->OnAdStarted.AddLambda(line("started"));
-    manager->OnAdShown.AddLambda(line("shown"));
+    manager->OnAdAvailable.AddLambda(line("available"), manager);
+    manager->OnAdStarted.AddLambda(line("started"), manager);
+    manager->OnAdShown.AddLambda(line("shown"), manager);
     manager->OnAdDisplayError.AddLambda(
         [this](const platform::AdInfo&, const platform::AdError& err, const Adwright::AdEventInfo& e) {
           events.push_back("displayError " + std::to_string(err.code) + " " + e.placement);
-        });
+        },
+        manager);
   }
 
   // A closing callback that counts what it was called with.

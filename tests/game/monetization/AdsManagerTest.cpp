@@ -18,9 +18,9 @@
 
 namespace {
 
+using adstest::AdsFixture;
 using Adwright::AdShowResult;
 using Adwright::AdsManager;
-using adstest::AdsFixture;
 using engine::LogLevel;
 using platform::AdFillResult;
 using platform::AdFillStep;
@@ -118,12 +118,14 @@ TEST_F(AdsManagerTest, TheStandInInterstitialIgnoresNoAdsAndTheCooldownAndStarts
 TEST_F(AdsManagerTest, NothingLoadedChecksTheConnectionAndReportsThatRequest) {
   sdk().rewardedFill = {AdFillStep{AdFillResult::Fail, 204}};
   sdk().interstitialFill = {AdFillStep{AdFillResult::Fail, 204}};
-  platform::RecordingWebRequest::Active()->SetResponse({platform::WebRequestResult::ConnectionError, 0, "offline"});
+  platform::RecordingWebRequest::Active()->SetResponse(
+      {platform::WebRequestResult::ConnectionError, 0, "offline"});
   Start();
   Take();
   EXPECT_FALSE(AdsManager::ShowRewardedWithFallback(3, caller, Closing(), "Instant money"));
   ASSERT_EQ(platform::RecordingWebRequest::Active()->requests().size(), 1u);
-  EXPECT_EQ(platform::RecordingWebRequest::Active()->requests()[0].timeoutSeconds, AdsManager::kConnectionTimeout);
+  EXPECT_EQ(platform::RecordingWebRequest::Active()->requests()[0].timeoutSeconds,
+            AdsManager::kConnectionTimeout);
   world.Step();
   EXPECT_EQ(Take(), std::vector<std::string>{"available REWARDED Instant money not_available"});
   EXPECT_EQ(world.logs().Count(LogLevel::Warning, "[Kelvora] Some problem with connection."), 1);
@@ -140,7 +142,8 @@ TEST_F(AdsManagerTest, TheConnectionCheckLeavesTheFallbackInterstitialsRecordAlo
   world.RunFor(sdk().adLength + 0.1f);
   const auto got = Take();
   EXPECT_EQ(std::count(got.begin(), got.end(), "available REWARDED Zone not_available"), 1);
-  EXPECT_EQ(std::count(got.begin(), got.end(), "shown INTER Zone_i available"), 1) << ::testing::PrintToString(got);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "shown INTER Zone_i available"), 1)
+      << ::testing::PrintToString(got);
 }
 
 // A display error is shown again when the code allows it and the ad is still there; the
@@ -155,7 +158,8 @@ class DisplayErrorTest : public AdsFixture, public ::testing::WithParamInterface
 
 TEST_P(DisplayErrorTest, DisplayErrorsRetryExceptForTheCodesThatForbidIt) {
   const DisplayErrorCase& c = GetParam();
-  (c.rewarded ? sdk().rewardedFill : sdk().interstitialFill) = {AdFillStep{AdFillResult::FillFailsToDisplay, c.code}};
+  (c.rewarded ? sdk().rewardedFill
+              : sdk().interstitialFill) = {AdFillStep{AdFillResult::FillFailsToDisplay, c.code}};
   manager->CooldownBetweenInterstitials = 0;
   Start();
   Take();
@@ -166,15 +170,17 @@ TEST_P(DisplayErrorTest, DisplayErrorsRetryExceptForTheCodesThatForbidIt) {
   const auto got = Take();
   ASSERT_GE(got.size(), 3u);
   EXPECT_EQ(got[2], "displayError " + std::to_string(c.code) + " P");
-  const bool waited =
-      std::find_if(got.begin(), got.end(), [](const std::string& l) { return l.ends_with(" waited"); }) != got.end();
+  const bool waited = std::find_if(got.begin(), got.end(),
+                                   [](const std::string& l) { return l.ends_with(" waited"); }) != got.end();
   EXPECT_EQ(waited, c.retried) << ::testing::PrintToString(got);
   EXPECT_EQ(closings, std::vector<bool>{c.closedWith}) << "the closing callback runs once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, DisplayErrorTest,
-                         ::testing::Values(DisplayErrorCase{-1, false, true, true}, DisplayErrorCase{-5602, false, false, true},
-                                           DisplayErrorCase{-23, false, false, true}, DisplayErrorCase{-1, true, true, true},
+                         ::testing::Values(DisplayErrorCase{-1, false, true, true},
+                                           DisplayErrorCase{-5602, false, false, true},
+                                           DisplayErrorCase{-23, false, false, true},
+                                           DisplayErrorCase{-1, true, true, true},
                                            DisplayErrorCase{-23, true, false, false},
                                            DisplayErrorCase{-5602, true, false, false}));
 
@@ -199,7 +205,8 @@ TEST_F(AdsManagerTest, AnEarlyCloseCancelsTheRewardAndADestroyedCallerGetsNoCall
 
 TEST_F(AdsManagerTest, ACallbackThatThrowsStillEndsTheAd) {
   Start();
-  ASSERT_EQ(AdsManager::ShowRewarded(-1, caller, [](bool) { throw std::runtime_error("reward failed"); }, "P"),
+  ASSERT_EQ(AdsManager::ShowRewarded(
+                -1, caller, [](bool) { throw std::runtime_error("reward failed"); }, "P"),
             AdShowResult::OK);
   world.RunFor(sdk().adLength + 0.1f);
   EXPECT_EQ(world.logs().Count(LogLevel::Error, "reward failed"), 1);
@@ -210,7 +217,8 @@ TEST_F(AdsManagerTest, ACallbackThatThrowsStillEndsTheAd) {
 
 TEST_F(AdsManagerTest, TheBannerShowsAndNoAdsTakesItAway) {
   Start();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"available BANNER banner available", "started BANNER banner available"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"available BANNER banner available",
+                                              "started BANNER banner available"}));
   AdsManager::ToggleBanner(true);
   EXPECT_TRUE(mediation->bannerStrip());
   world.Step();
@@ -226,7 +234,9 @@ TEST_F(AdsManagerTest, TargetingKeywordsAndTheDeviceTier) {
   Start(false);
   EXPECT_EQ(mediation->targetingKeywords(),
             (std::vector<std::string>{"app_version:100", "purchase:purchase", "tier:upper"}));
-  EXPECT_EQ(world.logs().Count(LogLevel::Info, "Keyword recorded: app_version:100, purchase:purchase, tier:upper"), 1);
+  EXPECT_EQ(
+      world.logs().Count(LogLevel::Info, "Keyword recorded: app_version:100, purchase:purchase, tier:upper"),
+      1);
   EXPECT_FALSE(comp->SetKeyword("tier", "upper"));
   EXPECT_TRUE(comp->SetKeyword("tier", "lower"));
 
@@ -234,9 +244,10 @@ TEST_F(AdsManagerTest, TargetingKeywordsAndTheDeviceTier) {
   const DeviceSpec strong{true, 5001, 2001, 8, 1080, 1920};
   EXPECT_EQ(Adwright::AppLovinComp::DeviceTier(strong), "upper");
   EXPECT_EQ(Adwright::AppLovinComp::DeviceTier(DeviceSpec{}), "upper") << "not a handheld";
-  for (auto weaken : {+[](DeviceSpec& d) { d.systemMemoryMb = 5000; }, +[](DeviceSpec& d) { d.graphicsMemoryMb = 2000; },
-                      +[](DeviceSpec& d) { d.processorCount = 7; }, +[](DeviceSpec& d) { d.screenHeight = 1919; },
-                      +[](DeviceSpec& d) { d.screenWidth = 1079; }}) {
+  for (auto weaken :
+       {+[](DeviceSpec& d) { d.systemMemoryMb = 5000; }, +[](DeviceSpec& d) { d.graphicsMemoryMb = 2000; },
+        +[](DeviceSpec& d) { d.processorCount = 7; }, +[](DeviceSpec& d) { d.screenHeight = 1919; },
+        +[](DeviceSpec& d) { d.screenWidth = 1079; }}) {
     DeviceSpec d = strong;
     weaken(d);
     EXPECT_EQ(Adwright::AppLovinComp::DeviceTier(d), "lower");
@@ -269,7 +280,9 @@ TEST_F(AdsManagerTest, ASecondManagerGoesAndOneMadeOnDemandSaysWhatItLacks) {
   AdsManager* made = AdsManager::Instance();
   ASSERT_TRUE(made);
   EXPECT_EQ(world.logs().Count(LogLevel::Error, "[Kelvora] AdsManager wasn't created yet!"), 1);
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "[Kelvora] The AdsManager object has no AppLovinComp; ads stay off"), 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Error,
+                               "[Kelvora] The AdsManager object has no AppLovinComp; ads stay off"),
+            1);
   EXPECT_FALSE(AdsManager::IsAnyAdReady());
   EXPECT_EQ(AdsManager::ShowRewarded(1, caller, Closing(), "P"), AdShowResult::NOT_LOADED);
   EXPECT_EQ(AdsManager::Instance(), made);
@@ -334,7 +347,8 @@ TEST_F(TermsTest, TheAdsWaitForTheTermsAndAcceptingStartsThemForGood) {
 TEST_F(TermsTest, WithoutACanvasThePanelCantShowAndSaysSo) {
   MakeTemplate();
   Start(false);
-  EXPECT_EQ(world.logs().Count(LogLevel::Error, "Adwright: Unable to find proper canvas for Terms panel!"), 1);
+  EXPECT_EQ(world.logs().Count(LogLevel::Error, "Adwright: Unable to find proper canvas for Terms panel!"),
+            1);
   EXPECT_FALSE(manager->initialized);
 }
 
