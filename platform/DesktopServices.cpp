@@ -12,6 +12,7 @@
 #include "platform/SdkRandom.h"
 #include "platform/SdkSettings.h"
 #include "platform/SimulatedAdMediation.h"
+#include "platform/StoreService.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ std::filesystem::path InstallDesktopServices(const std::string& dataDir) {
   Browser::SetCurrent(std::make_unique<DesktopBrowser>());
   WebRequest::SetCurrent(std::make_unique<CurlWebRequest>());
   SdkCallLog::SetDirectory(dir / "sdk");
+  StoreService::Install(dir);
   return dir;
 }
 
