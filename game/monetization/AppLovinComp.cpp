@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/BuildInfo.h"
+#include "game/monetization/publisher/AnalyticsManager.h"
 #include "platform/PlayerPrefs.h"
 
 namespace Adwright {
@@ -15,8 +16,6 @@ namespace Adwright {
 ENGINE_REGISTER_COMPONENT(AppLovinComp);
 
 namespace {
-// The publisher analytics come with their own work; until then the SDK start-up says it
-// skips them, as the root order does for the services still to come.
 
 engine::Routine After(float seconds, std::function<void()> action) {
   co_await engine::WaitForSeconds{seconds};
