@@ -163,8 +163,12 @@ void AppLovinComp::OnSdkInitialized(const platform::AdMediationConfiguration&) {
   if (s->bUseRewardeds) LoadRewarded();
   if (s->bUseInters) LoadInterstitial();
   engine::Log::Info("[Kelvora] AppLovin is initialized");
-  engine::Log::Warning(
-      "[Kelvora] The publisher analytics are not built yet; their initialisation is skipped");
+  if (KelvoraAnalytics::AnalyticsManager::Exists()) {
+    KelvoraAnalytics::AnalyticsManager* analytics = KelvoraAnalytics::AnalyticsManager::Instance();
+    if (analytics->bUseAutoInit) analytics->InitAnalytics();
+  } else {
+    engine::Log::Error("[Kelvora] Error in initializing Analytics! It doesn't exist on Scene!");
+  }
   initialized = true;
   if (s->bUseBanners) {
     Subscribe(m, false, false, true);

@@ -26,6 +26,8 @@ TEST(AdsGameTest, TheShopsFacadeShowsARewardedAdAndTheCallLogOnDiskHasTheRun) {
   ASSERT_TRUE(facade) << "the shop's root order initialised the facade";
   EXPECT_FALSE(world.logs().Contains(engine::LogLevel::Warning, "\"_adManager\" is empty"));
   ASSERT_TRUE(Adwright::AdsManager::IsAnyAdReady());
+  EXPECT_EQ(world.logs().Count(engine::LogLevel::Info, "[Kelvora] AppMetrica is INITIALIZED!"), 1)
+      << "the ad SDK's start-up initialises the publisher analytics";
 
   int rewards = 0;
   facade->ShowRewarded(-1, "PlayerSpeed", [&] { ++rewards; });
