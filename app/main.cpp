@@ -31,9 +31,9 @@ void PrintSummary(int frames, std::uint64_t seed) {
 
 // The SDK stand-ins draw from the run's seed and read their settings before the game asks
 // anything of them.
-bool StartSdks(const CommandLine& cl, std::uint64_t seed) {
+bool StartSdks(const CommandLine& cl, std::uint64_t seed, bool windowed) {
   std::string error;
-  if (platform::StartSdkStandIns(seed, cl.sdkConfigFile, error)) return true;
+  if (platform::StartSdkStandIns(seed, cl.sdkConfigFile, windowed, error)) return true;
   std::fprintf(stderr, "toyshop: %s\n", error.c_str());
   return false;
 }
@@ -73,7 +73,7 @@ int Run(const CommandLine& cl, VideoDriver& video) {
       DeliverPointer(e);
     };
   }
-  if (!StartSdks(cl, seed) || !StartGame()) return 1;
+  if (!StartSdks(cl, seed, !video.headless()) || !StartGame()) return 1;
 
   std::size_t limit = cl.frames > 0 ? static_cast<std::size_t>(cl.frames) : SIZE_MAX;
   if (replay && replay->frames.size() < limit) limit = replay->frames.size();
