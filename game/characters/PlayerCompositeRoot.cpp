@@ -1,6 +1,7 @@
 #include "game/characters/PlayerCompositeRoot.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
@@ -27,12 +28,17 @@ void PlayerCompositeRoot::Fields(engine::FieldVisitor& v) {
   v.Field("_places", _places);
   v.Field("_movingItems", _movingItems);
   v.Field("_startMoney", _startMoney);
-  v.Field("_startSpeed", _startSpeed);
-  v.Field("_startStack", _startStack);
+  v.Field("_startSpeed", _startSpeed, {0, 100});
+  v.Field("_startStack", _startStack, {0, PlayerMotor::kBoostedStackCapacity});
 }
 
 void PlayerCompositeRoot::ComposeRoot() {
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
+  // The stack lays items out by their index, and the stack booster raises the capacity to 100.
+  if (_places.size() < static_cast<std::size_t>(PlayerMotor::kBoostedStackCapacity))
+    engine::Log::Warning("PlayerCompositeRoot: " + std::to_string(_places.size()) +
+                         " stack places; the stack booster needs " +
+                         std::to_string(PlayerMotor::kBoostedStackCapacity));
   if (JoystickInputManager* input = FrameworkServices::GetJoystickInputManager()) {
     input->AddInputListener(JoystickInputManager::Listener(this, &PlayerCompositeRoot::OnJoystickInput));
     input->AddStopInputListener(JoystickInputManager::Listener(this, &PlayerCompositeRoot::OnJoystickStop));

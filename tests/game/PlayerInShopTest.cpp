@@ -5,6 +5,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Player.h"
+#include "game/shop/PlayerItemStack.h"
 #include "game/shop/Wallet.h"
 #include "tests/game/ShopPlay.h"
 
@@ -26,6 +27,8 @@ TEST(PlayerInShopTest, TheStickWalksThePlayerUnderTheCameraAndTheLabelShowsTheBa
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), std::to_string(player->GetMoney()));
   EXPECT_GT(player->GetMoney(), 0) << "a new game starts with money to spend";
+  ASSERT_NE(player->itemStack(), nullptr);
+  EXPECT_GE(player->itemStack()->Slots().size(), 100u) << "room for the stack booster's 100 items";
 
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
