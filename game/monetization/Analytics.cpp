@@ -107,6 +107,14 @@ void Analytics::SendToyBuy(std::string_view toyName, std::string_view portableTy
   SendBuy(std::string(toyName) + "_" + std::string(portableTypeName), cost);
 }
 
+void Analytics::SendToyBuy(ToyName toy, PortableType type, int cost) {
+  SendToyBuy(ToyNameText(toy), PortableTypeName(type), cost);
+}
+
+void Analytics::SendProductionStarted(PortableType type) {
+  SendProductionStarted(PortableTypeName(type));
+}
+
 void Analytics::SendProductionStarted(std::string_view portableTypeName) {
   SendEvent("Production started", {{"Conveyor type", std::string(portableTypeName)}});
 }
