@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "game/framework/EnumText.h"
 #include "game/framework/SaveKeys.h"
 #include "game/framework/SingleInstance.h"
 #include "game/monetization/TimeSpanText.h"
@@ -108,11 +109,11 @@ void Analytics::SendToyBuy(std::string_view toyName, std::string_view portableTy
 }
 
 void Analytics::SendToyBuy(ToyName toy, PortableType type, int cost) {
-  SendToyBuy(ToyNameText(toy), PortableTypeName(type), cost);
+  SendToyBuy(EnumText(toy), EnumText(type), cost);
 }
 
 void Analytics::SendProductionStarted(PortableType type) {
-  SendProductionStarted(PortableTypeName(type));
+  SendProductionStarted(EnumText(type));
 }
 
 void Analytics::SendProductionStarted(std::string_view portableTypeName) {
