@@ -6,7 +6,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 #include "engine/testing/World.h"
 #include "engine/ui/InputDriver.h"
 
