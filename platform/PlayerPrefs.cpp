@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -22,6 +24,8 @@ using ChangeMap = std::map<std::string, std::optional<PreferenceValue>, std::les
 
 struct State {
   std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> values;
+  // Keys the store holds numbers for that their type can't: present, read as the default.
+  std::map<std::string, PreferencesStore::OutOfRange, std::less<>> outOfRange;
   std::unique_ptr<PreferencesStore> store;
   // What the store lacks of `values`: the last write or delete of each key since the last
   // commit, after a delete-all when `pendingClear` is set.
@@ -85,8 +89,30 @@ void Record(std::string_view key, const PreferenceValue* value) {
   EnsureCommitHook();
 }
 
+void ForgetOutOfRange(std::string_view key) {
+  State& s = S();
+  if (s.outOfRange.empty()) return;
+  if (auto it = s.outOfRange.find(key); it != s.outOfRange.end()) s.outOfRange.erase(it);
+}
+
+// The warning is given once per key and run: reads of a key may come every frame.
+template <class T>
+T DefaultForOutOfRange(std::string_view key, T defaultValue) {
+  State& s = S();
+  auto it = s.outOfRange.find(key);
+  if (it == s.outOfRange.end() || it->second.isFloat != std::is_same_v<T, float>) return defaultValue;
+  if (!it->second.stored.empty()) {
+    engine::Log::Warning("Preferences: the stored \"" + std::string(key) + "\" (" + it->second.stored +
+                         ") is out of range for " + (it->second.isFloat ? "a float" : "a 32-bit integer") +
+                         "; it reads as the default " + std::to_string(defaultValue));
+    it->second.stored.clear();
+  }
+  return defaultValue;
+}
+
 template <class T>
 void Set(std::string_view key, T value) {
+  ForgetOutOfRange(key);
   State& s = S();
   auto it = s.values.find(key);
   if (it != s.values.end()) {
@@ -108,6 +134,7 @@ const T* Find(std::string_view key) {
 engine::StaticReset reset([] {
   PlayerPrefs::Close();
   S().values.clear();
+  S().outOfRange.clear();
 });
 
 }  // namespace
@@ -118,7 +145,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   const int* v = Find<int>(key);
-  return v ? *v : defaultValue;
+  return v ? *v : DefaultForOutOfRange(key, defaultValue);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
@@ -127,7 +154,7 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   const float* v = Find<float>(key);
-  return v ? *v : defaultValue;
+  return v ? *v : DefaultForOutOfRange(key, defaultValue);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -140,20 +167,23 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-  return S().values.find(key) != S().values.end();
+  return S().values.find(key) != S().values.end() || S().outOfRange.find(key) != S().outOfRange.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   State& s = S();
   auto it = s.values.find(key);
-  if (it == s.values.end()) return;
-  s.values.erase(it);
+  const bool outOfRange = s.outOfRange.find(key) != s.outOfRange.end();
+  if (it == s.values.end() && !outOfRange) return;
+  if (it != s.values.end()) s.values.erase(it);
+  ForgetOutOfRange(key);
   Record(key, nullptr);
 }
 
 void PlayerPrefs::DeleteAll() {
   State& s = S();
   s.values.clear();
+  s.outOfRange.clear();
   if (!s.store) return;
   s.pending.clear();
   s.pendingClear = true;
@@ -178,10 +208,11 @@ void PlayerPrefs::Save() {
   s.failing = true;
 }
 
-PreferencesStore::OpenReport PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+PreferencesStore::OpenReport PlayerPrefs::Open(const std::filesystem::path& dataDir,
+                                               std::chrono::milliseconds lockWait) {
   Close();
   State& s = S();
-  auto opened = PreferencesStore::Open(dataDir);
+  auto opened = PreferencesStore::Open(dataDir, lockWait);
   const auto& r = opened.report;
   switch (r.status) {
     case PreferencesStore::OpenStatus::Opened:
@@ -192,9 +223,8 @@ PreferencesStore::OpenReport PlayerPrefs::Open(const std::filesystem::path& data
                            "); it was moved aside to " + r.movedAside.string() +
                            " and a fresh store is used");
       break;
-    case PreferencesStore::OpenStatus::Failed:
-      engine::Log::Error("Preferences: no store could be opened in " + dataDir.string() + " (" + r.message +
-                         "); progress of this run will not be saved");
+    default:
+      engine::Log::Error("Preferences: " + r.message + "; progress of this run will not be saved");
       return r;
   }
   s.store = std::move(opened.store);
@@ -202,6 +232,8 @@ PreferencesStore::OpenReport PlayerPrefs::Open(const std::filesystem::path& data
   // Anything written before the store opened wins over the file and goes into it.
   for (auto& [key, value] : s.values) s.pending.insert_or_assign(key, value);
   for (auto& [key, value] : loaded) s.values.emplace(key, std::move(value));
+  for (auto& [key, number] : s.store->TakeOutOfRange())
+    if (!s.values.count(key)) s.outOfRange.insert_or_assign(key, std::move(number));
   if (!s.pending.empty()) EnsureCommitHook();
   return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,9 +29,11 @@ class PlayerPrefs {
 
   // Opens the store in `dataDir` (committing and closing any open one first) and loads it;
   // values written before it opened are kept and saved into it. Logs what happened: a moved
-  // aside file as a warning, a store that can't be had at all as an error (the game then
-  // runs on memory only).
-  static PreferencesStore::OpenReport Open(const std::filesystem::path& dataDir);
+  // aside file as a warning, a store that can't be had at all (locked, full disk, read-only,
+  // anything else) as one error line naming the cause; the game then runs on memory only.
+  // A stored number out of its type's range reads as the caller's default, with a warning.
+  static PreferencesStore::OpenReport Open(const std::filesystem::path& dataDir,
+                                           std::chrono::milliseconds lockWait = PreferencesStore::kLockWait);
   // Commits and closes the store; the values stay readable in memory.
   static void Close();
   static bool IsPersistent();

@@ -215,3 +215,75 @@ TEST(PlayerPrefsStore, ADataDirectoryThatCantBeMadeLeavesTheGameOnMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers another program (or a hand edit) put in the store that the game's types can't hold
+// read as the caller's default with one warning per key, and are not cut down into some other
+// number; the rest of the store loads as usual.
+TEST(PlayerPrefsStore, StoredNumbersOutOfRangeReadAsTheDefaultWithAWarning) {
+  engine::testing::World world;
+  PlayerPrefs::Open(world.dataDir());
+  PlayerPrefs::SetInt("Edge", 0);
+  PlayerPrefs::Close();
+  PlayerPrefs::DeleteAll();  // in memory only: what is read next comes from the disk
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((world.dataDir() / PreferencesStore::kFileName).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT OR REPLACE INTO prefs VALUES ('PlayerMoney', 0, 99999999999999), "
+                         "('Low', 0, -2147483649), ('Edge', 0, -2147483648), ('Half', 0, 2.5), "
+                         "('Huge', 1, 1e39), ('Fine', 1, 1e38)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  PlayerPrefs::Open(world.dataDir());
+  const struct {
+    const char* key;
+    int expected;
+    const char* stored;  // null: in range, no warning
+  } ints[] = {
+      {"PlayerMoney", -1, "99999999999999"},
+      {"Low", 3, "-2147483649"},
+      {"Half", 4, "2.5"},
+      {"Edge", -2147483648, nullptr},
+  };
+  for (const auto& c : ints) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key, c.key[0] == 'P' ? -1 : c.key[0] == 'L' ? 3 : 4), c.expected);
+    if (c.stored) {
+      EXPECT_EQ(world.logs().Count(engine::LogLevel::Warning,
+                                   std::string("Preferences: the stored \"") + c.key + "\" (" + c.stored +
+                                       ") is out of range for a 32-bit integer; it reads as the default " +
+                                       std::to_string(c.expected)),
+                1);
+    }
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", -1), -1);
+  int warnings = 0;
+  for (const auto& e : world.logs().entries())
+    warnings += e.message.find("\"PlayerMoney\"") != std::string::npos;
+  EXPECT_EQ(warnings, 1) << "once per key, however often it is read";
+  EXPECT_EQ(PlayerPrefs::GetFloat("Huge", 2.0f), 2.0f);
+  EXPECT_TRUE(
+      world.logs().Contains(engine::LogLevel::Warning, "\"Huge\" (1.0e+39) is out of range for a float"));
+  EXPECT_EQ(PlayerPrefs::GetFloat("Fine"), 1e38f);
+
+  // A new value replaces it; the others stay on disk as they were until the game writes them.
+  PlayerPrefs::SetInt("PlayerMoney", 12);
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney", -1), 12);
+  PlayerPrefs::DeleteKey("Low");
+  EXPECT_FALSE(PlayerPrefs::HasKey("Low"));
+  world.Step();
+  PlayerPrefs::Close();
+  auto disk = OnDisk(world.dataDir());
+  EXPECT_EQ(std::get<int>(disk.at("PlayerMoney")), 12);
+  EXPECT_FALSE(disk.count("Low"));
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::Open(world.dataDir());
+  EXPECT_TRUE(PlayerPrefs::HasKey("Half"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Half", 9), 9);
+}
+
+}  // namespace

@@ -1,15 +1,23 @@
 #include "platform/PreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/testing/World.h"
@@ -52,9 +60,6 @@ void Sql(const fs::path& file, const char* sql) {
 struct Damage {
   const char* name;
   void (*apply)(const fs::path& dir, const fs::path& file);
-  // Whether the file's bytes must come out unchanged: a readable database of the wrong shape
-  // has had its journal mode switched before its shape was found wrong.
-  bool bytesKept = true;
 };
 
 const Damage kDamages[] = {
@@ -83,10 +88,6 @@ const Damage kDamages[] = {
        f.seekp(4096 * 4);
        f.write(noise.data(), static_cast<std::streamsize>(noise.size()));
      }},
-    {"a database of another shape",
-     [](const fs::path&, const fs::path& file) { Sql(file, "CREATE TABLE prefs (name TEXT, v INTEGER)"); },
-     false},
-    {"a directory", [](const fs::path&, const fs::path& file) { fs::create_directory(file); }},
 };
 
 TEST(PreferencesStoreRecovery, AnUnreadableStoreIsMovedAsideAndAFreshOneUsed) {
@@ -95,8 +96,7 @@ TEST(PreferencesStoreRecovery, AnUnreadableStoreIsMovedAsideAndAFreshOneUsed) {
     engine::testing::World world;
     const fs::path file = world.dataDir() / PreferencesStore::kFileName;
     damage.apply(world.dataDir(), file);
-    const bool compareBytes = damage.bytesKept && fs::is_regular_file(file);
-    const std::string before = compareBytes ? ReadFile(file) : "";
+    const std::string before = ReadFile(file);
 
     auto report = PlayerPrefs::Open(world.dataDir());
     ASSERT_EQ(report.status, PreferencesStore::OpenStatus::Recovered) << report.message;
@@ -105,9 +105,7 @@ TEST(PreferencesStoreRecovery, AnUnreadableStoreIsMovedAsideAndAFreshOneUsed) {
         world.logs().Contains(engine::LogLevel::Warning, "moved aside to " + report.movedAside.string()));
     EXPECT_EQ(report.movedAside.parent_path(), world.dataDir());
     ASSERT_TRUE(fs::exists(report.movedAside));
-    if (compareBytes) {
-      EXPECT_TRUE(ReadFile(report.movedAside) == before) << "the old bytes are kept as they were";
-    }
+    EXPECT_TRUE(ReadFile(report.movedAside) == before) << "the old bytes are kept as they were";
     EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
 
     PlayerPrefs::SetInt("PlayerMoney", 12);
@@ -130,6 +128,212 @@ TEST(PreferencesStoreRecovery, ASecondBreakageDoesNotOverwriteTheFirstCopy) {
   EXPECT_NE(first.report.movedAside, second.report.movedAside);
   EXPECT_EQ(ReadFile(first.report.movedAside), std::string(2048, 'A'));
   EXPECT_EQ(ReadFile(second.report.movedAside), std::string(2048, 'B'));
+}
+
+// A disk with no room left: every write of SQLite's files fails as a full disk would. Installed
+// as SQLite's default file system while it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "toyshop-full-disk";
+    vfs_.xOpen = &FullDisk::Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+
+ private:
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    int rc = real_->xOpen(real_, name, file, flags, outFlags);
+    if (rc != SQLITE_OK || !file->pMethods) return rc;
+    auto [it, added] = full_.try_emplace(file->pMethods, *file->pMethods);
+    it->second.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+    file->pMethods = &it->second;
+    return rc;
+  }
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> full_;
+  sqlite3_vfs vfs_{};
+};
+
+// Root writes read-only files regardless of their mode bits, through the capability to
+// override file permissions. Dropping it from this thread's effective set (and taking it back
+// afterwards) lets a test run as root see a read-only file as a player would.
+class AsAPlayer {
+ public:
+  AsAPlayer() {
+    if (geteuid() != 0) return;
+    if (syscall(SYS_capget, &header_, data_) != 0) return;
+    saved_ = data_[0].effective;
+    data_[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    dropped_ = syscall(SYS_capset, &header_, data_) == 0;
+  }
+  ~AsAPlayer() {
+    if (!dropped_) return;
+    data_[0].effective = saved_;
+    syscall(SYS_capset, &header_, data_);
+  }
+  // False when running as root that can't give up the override: read-only means nothing then.
+  bool holds() const { return geteuid() != 0 || dropped_; }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data_[2]{};
+  std::uint32_t saved_ = 0;
+  bool dropped_ = false;
+};
+
+// Another program holding the store with an exclusive lock for as long as it lives.
+struct ExclusiveHolder {
+  sqlite3* db = nullptr;
+  explicit ExclusiveHolder(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE held (x);", nullptr,
+                 nullptr, nullptr);
+  }
+  ~ExclusiveHolder() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+std::vector<fs::path> MovedAsideFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".broken-") != std::string::npos) out.push_back(e.path());
+  return out;
+}
+
+// A store that is busy, on a full disk, not writable or not ours is never moved aside: the
+// game says why in one line and plays on without saving, and the file keeps every byte, so the
+// progress in it is there again once the cause is gone.
+TEST(PreferencesStoreLeftAlone, AStoreThatIsNotDamagedIsNeverMovedAside) {
+  using Status = PreferencesStore::OpenStatus;
+  struct Case {
+    const char* name;
+    bool validStore;  // a real store with the player's keys is there first
+    std::function<std::shared_ptr<void>(const fs::path& dir, const fs::path& file)> condition;
+    Status status;
+    std::string message;  // a part of the one error line
+    bool needsPlayerRights = false;
+  };
+  auto chmodFor = [](const fs::path& target, fs::perms perms) {
+    fs::permissions(target, perms);
+    return std::shared_ptr<void>(nullptr, [target](void*) { fs::permissions(target, fs::perms::owner_all); });
+  };
+  const Case cases[] = {
+      {"a database of another shape", false,
+       [](const fs::path&, const fs::path& file) {
+         Sql(file, "CREATE TABLE prefs (name TEXT, v INTEGER)");
+         return std::shared_ptr<void>();
+       },
+       Status::Failed, "it is not a preferences store: no such column: key"},
+      {"someone else's database", false,
+       [](const fs::path&, const fs::path& file) {
+         Sql(file, "CREATE TABLE songs (title TEXT)");
+         return std::shared_ptr<void>();
+       },
+       Status::Failed, "it is not a preferences store: no such table: prefs"},
+      {"a directory in its place", false,
+       [](const fs::path&, const fs::path& file) {
+         fs::create_directory(file);
+         return std::shared_ptr<void>();
+       },
+       Status::Failed, "(it is not a regular file)"},
+      {"locked by another program", true,
+       [](const fs::path&, const fs::path& file) { return std::make_shared<ExclusiveHolder>(file); },
+       Status::Locked, "is locked: another copy of the game (or another program) holds it"},
+      {"a full disk", true,
+       [](const fs::path&, const fs::path& file) {
+         Sql(file, "PRAGMA journal_mode=DELETE");  // the switch to WAL is the first write
+         return std::make_shared<FullDisk>();
+       },
+       Status::DiskFull, "the disk is full: the store "},
+      {"a full disk on a fresh install", false,
+       [](const fs::path&, const fs::path&) { return std::make_shared<FullDisk>(); }, Status::DiskFull,
+       "the disk is full: the store "},
+      {"a read-only file in a writable directory", true,
+       [&](const fs::path&, const fs::path& file) { return chmodFor(file, fs::perms::owner_read); },
+       Status::ReadOnly, "preferences.sqlite can't be written (Permission denied)", true},
+      {"a read-only data directory", false,
+       [&](const fs::path& dir, const fs::path&) {
+         return chmodFor(dir, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       Status::ReadOnly, "can't be written (Permission denied)", true},
+      {"a read-only data directory with a store in it", true,
+       [&](const fs::path& dir, const fs::path&) {
+         return chmodFor(dir, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       Status::ReadOnly, "can't be written (Permission denied)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::World world;
+    const fs::path dir = world.dataDir() / "saves";
+    const fs::path file = dir / PreferencesStore::kFileName;
+    fs::create_directories(dir);
+    if (c.validStore) {
+      PlayerPrefs::Open(dir);
+      PlayerPrefs::SetInt("PlayerMoney", 250);
+      PlayerPrefs::Close();
+    }
+    std::string before;
+    PreferencesStore::OpenReport report;
+    {
+      auto condition = c.condition(dir, file);
+      before = fs::is_regular_file(file) ? ReadFile(file) : "";
+      AsAPlayer player;
+      if (c.needsPlayerRights && !player.holds()) {
+        std::printf("[  SKIPPED ] %s: root can't give up its right to write read-only files here\n", c.name);
+        continue;
+      }
+      world.logs().Clear();
+      report = PlayerPrefs::Open(dir, std::chrono::milliseconds(150));
+      EXPECT_EQ(report.status, c.status) << report.message;
+      EXPECT_FALSE(PlayerPrefs::IsPersistent());
+      EXPECT_NE(report.message.find(c.message), std::string::npos) << report.message;
+      EXPECT_EQ(world.logs().Count(engine::LogLevel::Error, "Preferences: " + report.message +
+                                                                "; progress of this run will not be saved"),
+                1);
+      EXPECT_EQ(world.logs().entries().size(), 1u) << "one line says it all";
+      // The game plays on from memory.
+      PlayerPrefs::SetInt("PlayerMoney", 7);
+      world.Step();
+      EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 7);
+    }
+    EXPECT_TRUE(MovedAsideFiles(dir).empty());
+    if (fs::is_regular_file(file)) {
+      EXPECT_TRUE(ReadFile(file) == before) << "the file kept its bytes";
+    }
+    if (c.validStore) {
+      PlayerPrefs::Close();
+      platform::PlayerPrefs::DeleteAll();
+      ASSERT_EQ(PlayerPrefs::Open(dir).status, Status::Opened);
+      EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 250) << "the saved progress is all there";
+    }
+  }
+}
+
+// Two copies started together see each other's lock for a moment; the later one waits for it
+// instead of giving up on a healthy store.
+TEST(PreferencesStoreLeftAlone, ALockReleasedWithinTheWaitOpensTheStore) {
+  engine::testing::World world;
+  PlayerPrefs::Open(world.dataDir());
+  PlayerPrefs::SetInt("PlayerMoney", 40);
+  PlayerPrefs::Close();
+  auto holder = std::make_unique<ExclusiveHolder>(world.dataDir() / PreferencesStore::kFileName);
+  std::thread release([&holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.reset();
+  });
+  auto report = PlayerPrefs::Open(world.dataDir(), std::chrono::seconds(20));
+  release.join();
+  EXPECT_EQ(report.status, PreferencesStore::OpenStatus::Opened) << report.message;
+  EXPECT_EQ(PlayerPrefs::GetInt("PlayerMoney"), 40);
 }
 
 bool ReadInt(int fd, int& out) {
