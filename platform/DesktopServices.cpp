@@ -11,6 +11,7 @@
 #include "platform/SdkCallLog.h"
 #include "platform/SdkRandom.h"
 #include "platform/SdkSettings.h"
+#include "platform/StoreService.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ std::filesystem::path InstallDesktopServices(const std::string& dataDir) {
   Browser::SetCurrent(std::make_unique<DesktopBrowser>());
   WebRequest::SetCurrent(std::make_unique<CurlWebRequest>());
   SdkCallLog::SetDirectory(dir / "sdk");
+  StoreService::Install(dir);
   return dir;
 }
 

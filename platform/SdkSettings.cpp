@@ -16,6 +16,8 @@ namespace {
 constexpr EnumEntry kFillResults[] = {{"Fill", 0}, {"Fail", 1}, {"FillFailsToDisplay", 2}};
 constexpr EnumEntry kHeadlessOutcomes[] = {{"Watched", 0}, {"ClosedEarly", 1}};
 constexpr EnumEntry kGeographies[] = {{"Unknown", 0}, {"Gdpr", 1}, {"Other", 2}};
+constexpr EnumEntry kPurchaseAnswers[] = {{"Confirm", 0}, {"Cancel", 1}, {"Decline", 2}};
+constexpr EnumEntry kProductTypes[] = {{"Consumable", 0}, {"NonConsumable", 1}, {"Subscription", 2}};
 }  // namespace
 std::span<const EnumEntry> EnumInfo<platform::AdFillResult>::Entries() {
   return kFillResults;
@@ -25,6 +27,12 @@ std::span<const EnumEntry> EnumInfo<platform::AdHeadlessOutcome>::Entries() {
 }
 std::span<const EnumEntry> EnumInfo<platform::ConsentGeography>::Entries() {
   return kGeographies;
+}
+std::span<const EnumEntry> EnumInfo<platform::PurchaseAnswer>::Entries() {
+  return kPurchaseAnswers;
+}
+std::span<const EnumEntry> EnumInfo<platform::StoreProductType>::Entries() {
+  return kProductTypes;
 }
 }  // namespace engine
 

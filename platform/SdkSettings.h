@@ -5,6 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "platform/AdMediationSettings.h"
+#include "platform/StoreSettings.h"
 
 namespace platform {
 
@@ -19,8 +20,16 @@ namespace platform {
 // through SdkDelivery; draw random choices from SdkRandom::For("<service>").
 struct SdkSettings {
   AdMediationSettings ads;
+  StoreSettings store;
+  MetricsSettings metrics;
+  SocialSettings social;
 
-  void Fields(engine::FieldVisitor& v) { v.Field("ads", ads); }
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("ads", ads);
+    v.Field("store", store);
+    v.Field("metrics", metrics);
+    v.Field("social", social);
+  }
 
   // The settings of this run: the code defaults after the static reset (every test starts
   // there), the asset's values once LoadForRun has run.

@@ -54,6 +54,7 @@ void Animator::Build() {
   if (built_ && builtFor_ == c) return;
   built_ = true;
   builtFor_ = c;
+  clips_.Reset();
   states_.clear();
   params_.clear();
   current_ = -1;
@@ -150,10 +151,11 @@ bool Animator::Holds(const AnimatorController::Condition& c) const {
   return false;
 }
 
-void Animator::Enter(int state) {
+void Animator::Enter(int state, float fade) {
   current_ = state;
   timeInState_ = 0.0f;
   if (state < 0) return;
+  if (const AnimatorController* c = controller_.get()) clips_.Enter(*c, transform(), name(), fade);
   auto life = this->life();
   // An enter step may end the animator or switch it off; stop there.
   auto& list = states_[static_cast<std::size_t>(state)];
@@ -185,12 +187,13 @@ bool Animator::TryTransition() {
       params_[static_cast<std::size_t>(cond.parameter)].b = false;
   const int from = current_;
   const int to = taken->to;
+  const float fade = taken->duration;
   auto life = this->life();
   auto& leaving = states_[static_cast<std::size_t>(from)];
   for (std::size_t i = 0; i < leaving.size() && life->alive && current_ == from; ++i)
     leaving[i]->OnStateExit(*this);
   if (!life->alive || current_ != from) return true;
-  Enter(to);
+  Enter(to, fade);
   return true;
 }
 
@@ -215,6 +218,7 @@ void Animator::StepMachine(float dt) {
     TryTransition();
   }
   if (life->alive && isActiveAndEnabled()) RunUpdate();
+  if (life->alive && isActiveAndEnabled() && current_ >= 0) clips_.Apply(current_, timeInState_);
 }
 
 AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {

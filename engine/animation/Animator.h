@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -30,6 +31,10 @@ namespace engine {
 // state without exit time runs exactly one update after the one in which its way out opened.
 // Parameter values survive disabling; the active state does not (no exit runs, and enabling
 // starts again from the default state).
+//
+// After each update the active state's clip (if any) poses the objects below the animator
+// (see ClipPlayer): a transition blends from the pose shown into the new state's pose over its
+// `duration`, the first state after enabling shows at once.
 class Animator : public Behaviour {
  public:
   ~Animator() override;
@@ -92,7 +97,7 @@ class Animator : public Behaviour {
   const Value* Param(std::string_view name, AnimatorParameterType a, AnimatorParameterType b,
                      const char* kind) const;
   bool Holds(const AnimatorController::Condition& c) const;
-  void Enter(int state);
+  void Enter(int state, float fade = 0.0f);
   bool TryTransition();
   void RunUpdate();
 
@@ -103,6 +108,7 @@ class Animator : public Behaviour {
   std::vector<Value> params_;
   int current_ = -1;
   float timeInState_ = 0.0f;
+  ClipPlayer clips_;
   int slot_ = -1;  // in the animator system's list
 };
 

@@ -29,6 +29,7 @@ void AnimatorParameter::Fields(FieldVisitor& v) {
 void AnimatorState::Fields(FieldVisitor& v) {
   v.Field("name", name);
   v.Field("behaviours", behaviours);
+  v.Field("clip", clip);
 }
 
 void AnimatorCondition::Fields(FieldVisitor& v) {
@@ -44,6 +45,7 @@ void AnimatorTransition::Fields(FieldVisitor& v) {
   v.Field("hasExitTime", hasExitTime);
   v.Field("exitTime", exitTime);
   v.Field("canTransitionToSelf", canTransitionToSelf);
+  v.Field("duration", duration);
 }
 
 void AnimatorController::Fields(FieldVisitor& v) {
@@ -65,7 +67,10 @@ AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorP
 }
 
 AnimatorController& AnimatorController::AddState(std::string name, std::vector<std::string> behaviours) {
-  states.push_back({std::move(name), std::move(behaviours)});
+  AnimatorState state;
+  state.name = std::move(name);
+  state.behaviours = std::move(behaviours);
+  states.push_back(std::move(state));
   compiledValid_ = false;
   return *this;
 }
@@ -130,7 +135,9 @@ const AnimatorController::Compiled& AnimatorController::compiled() const {
   for (std::size_t i = 0; i < transitions.size(); ++i) {
     const AnimatorTransition& t = transitions[i];
     const std::string where = "transition " + std::to_string(i) + " (" + t.from + " -> " + t.to + ")";
-    Transition out{StateIndex(states, t.to), {}, t.hasExitTime, t.exitTime, t.canTransitionToSelf};
+    Transition out{StateIndex(states, t.to), {},        t.hasExitTime, t.exitTime,
+                   t.canTransitionToSelf,    t.duration};
+    if (t.duration < 0.0f) fail(where + ": the duration must not be negative");
     const bool any = t.from == kAnyState;
     const int from = any ? -1 : StateIndex(states, t.from);
     if (!any && from < 0) fail(where + ": no state \"" + t.from + "\"");

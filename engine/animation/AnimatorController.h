@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -36,6 +38,8 @@ struct AnimatorState {
   std::string name;
   // Names of StateMachineBehaviour classes, in the order they run.
   std::vector<std::string> behaviours;
+  // What the state plays on the animator's objects while it is active; none holds them at rest.
+  Ref<AnimationClip> clip;
   void Fields(FieldVisitor& v);
 };
 
@@ -56,6 +60,8 @@ struct AnimatorTransition {
   float exitTime = 0.0f;  // seconds in the state
   // Only for transitions from any state: whether it may re-enter the state that is active.
   bool canTransitionToSelf = false;
+  // Seconds over which the pose blends from the state left into the state entered.
+  float duration = 0.1f;
   void Fields(FieldVisitor& v);
 };
 
@@ -98,6 +104,7 @@ class AnimatorController : public Asset {
     bool hasExitTime;
     float exitTime;
     bool canTransitionToSelf;
+    float duration;
   };
   struct Compiled {
     std::map<std::string, int, std::less<>> parameterIndex;

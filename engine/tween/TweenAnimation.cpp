@@ -1,18 +1,22 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(TweenAnimation);
 
 std::span<const EnumEntry> EnumInfo<TweenAnimationType>::Entries() {
-  static const EnumEntry entries[] = {{"Move", 0},         {"LocalMove", 1},   {"Scale", 2},
-                                      {"Rotate", 3},       {"LocalRotate", 4}, {"PunchScale", 5},
-                                      {"PunchPosition", 6}};
+  static const EnumEntry entries[] = {{"Move", 0},          {"LocalMove", 1},   {"Scale", 2},
+                                      {"Rotate", 3},        {"LocalRotate", 4}, {"PunchScale", 5},
+                                      {"PunchPosition", 6}, {"Fade", 7},        {"Color", 8}};
   return entries;
 }
 
@@ -21,6 +25,8 @@ void TweenAnimation::Fields(FieldVisitor& v) {
   v.Field("animationType", animationType);
   v.Field("target", target);
   v.Field("endValue", endValue);
+  v.Field("endAlpha", endAlpha);
+  v.Field("endColor", endColor);
   v.Field("duration", duration);
   v.Field("delay", delay);
   v.Field("easeType", easeType);
@@ -86,6 +92,28 @@ void TweenAnimation::Create() {
     case TweenAnimationType::PunchPosition:
       tween_ = Tween::PunchPosition(t, end, duration, vibrato, elasticity);
       break;
+    case TweenAnimationType::Fade:
+      if (auto* group = t->gameObject()->GetComponent<CanvasGroup>()) {
+        tween_ = TweenShortcuts::Fade(group, isRelative ? group->alpha() + endAlpha : endAlpha, duration);
+      } else if (auto* graphic = t->gameObject()->GetComponent<Graphic>()) {
+        tween_ =
+            TweenShortcuts::Fade(graphic, isRelative ? graphic->color().a + endAlpha : endAlpha, duration);
+      } else {
+        Log::Warning("TweenAnimation on \"" + name() + "\": \"" + t->gameObject()->name() +
+                     "\" has no canvas group or graphic to fade");
+        return;
+      }
+      break;
+    case TweenAnimationType::Color: {
+      auto* graphic = t->gameObject()->GetComponent<Graphic>();
+      if (!graphic) {
+        Log::Warning("TweenAnimation on \"" + name() + "\": \"" + t->gameObject()->name() +
+                     "\" has no graphic to colour");
+        return;
+      }
+      tween_ = TweenShortcuts::ColorTo(graphic, endColor, duration);
+      break;
+    }
   }
   // Punches keep their linear clock unless the data asks for another ease.
   const bool punch =

@@ -6,7 +6,17 @@
 
 namespace engine {
 
-enum class TweenAnimationType { Move, LocalMove, Scale, Rotate, LocalRotate, PunchScale, PunchPosition };
+enum class TweenAnimationType {
+  Move,
+  LocalMove,
+  Scale,
+  Rotate,
+  LocalRotate,
+  PunchScale,
+  PunchPosition,
+  Fade,
+  Color
+};
 
 template <>
 struct EnumInfo<TweenAnimationType> {
@@ -16,6 +26,8 @@ struct EnumInfo<TweenAnimationType> {
 // A tween set up in scene data and played on its object (or on `target`). With autoPlay it
 // starts when the component starts; otherwise the first Play starts it. It is kept after it
 // finishes, so Restart can replay it; Pause holds it where it is and Play goes on from there.
+// Fade animates the alpha of the target object's canvas group (or, without one, of its
+// graphic) to `endAlpha`; Color animates its graphic's colour to `endColor`.
 class TweenAnimation : public Behaviour {
  public:
   void Fields(FieldVisitor& v) override;
@@ -29,6 +41,8 @@ class TweenAnimation : public Behaviour {
   TweenAnimationType animationType = TweenAnimationType::Scale;
   Ref<Transform> target;  // none: this object's transform
   Vector3 endValue{1, 1, 1};
+  float endAlpha = 0.0f;
+  engine::Color endColor = engine::Color::white();
   float duration = 1.0f;
   float delay = 0.0f;
   Ease easeType = Ease::OutQuad;

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -21,15 +21,17 @@ std::span<const EnumEntry> EnumInfo<FitMode>::Entries() {
 
 void ContentSizeFitter::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
+  v.Field("horizontalFit", horizontalFit);
   v.Field("verticalFit", verticalFit);
 }
 
 void ContentSizeFitter::SetLayout() {
-  if (verticalFit != FitMode::PreferredSize) return;
   auto* self = dynamic_cast<RectTransform*>(transform());
-  auto* layout = GetComponent<VerticalLayoutGroup>();
+  auto* layout = GetComponent<HorizontalOrVerticalLayoutGroup>();
   if (!self || !layout || !layout->enabled()) return;
-  self->SetSizeWithCurrentAnchors(1, layout->preferredHeight());
+  const bool vertical = layout->vertical();
+  if ((vertical ? verticalFit : horizontalFit) != FitMode::PreferredSize) return;
+  self->SetSizeWithCurrentAnchors(vertical ? 1 : 0, layout->preferredSize());
 }
 
 }  // namespace engine

@@ -13,10 +13,12 @@ struct EnumInfo<FitMode> {
   static std::span<const EnumEntry> Entries();
 };
 
-// Sizes its rectangle's height to what the vertical layout group on the same object needs:
-// the content of a scroll list grows with its items.
+// Sizes its rectangle to what the layout group on the same object needs along the group's
+// axis: the content of a scroll list grows with its items. `verticalFit` applies to a
+// vertical group, `horizontalFit` to a horizontal one.
 class ContentSizeFitter : public Behaviour, public ILayoutController {
  public:
+  FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::PreferredSize;
 
   void Fields(FieldVisitor& v) override;

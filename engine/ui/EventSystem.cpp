@@ -168,6 +168,9 @@ void EventSystem::PointerDown(int pointerId, Vector2 position) {
   d.lastPress = pressed;
   d.clickTime = Time::unscaledTime;
   d.pointerDrag = GetEventHandler<IDragHandler>(over);
+  if (d.pointerDrag)
+    Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), d,
+                                             &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {

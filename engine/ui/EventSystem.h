@@ -22,8 +22,10 @@ namespace engine {
 // failing that, click); a drag starts once the pointer has moved `pixelDragThreshold` pixels
 // from the press and goes to the nearest drag handler above the pressed hit; if that is not
 // the pressed object, the press is let go (pointer up, no click), so a drag that starts on a
-// button in a scroll list scrolls the list instead of clicking. A release sends pointer up to
-// the pressed object, and a click when the release is over that same object.
+// button in a scroll list scrolls the list instead of clicking. A press that stopped a gliding
+// list (the finger catching it) clicks nothing either. A release sends pointer up to the
+// pressed object, and a click when the release is over that same object and no drag or
+// scroll took the press over.
 //
 // RaycastAll order (the topmost first):
 //   1. graphics of overlay canvases (and camera canvases without a camera): canvases from the

@@ -22,11 +22,19 @@ class IPointerUpHandler {
   virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
-// A release over the same object that took the press, without a drag taken elsewhere.
+// A release over the same object that took the press, when no drag or scroll took the press
+// over (a drag taken by another object, a press that stopped a gliding list).
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+// At the press, on the object that would take a drag from it, before any drag has begun.
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 // Once the pointer has moved beyond the drag threshold from the press.

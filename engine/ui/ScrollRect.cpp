@@ -94,6 +94,12 @@ bool ScrollRect::LocalPointer(Vector2 screenPoint, Vector2& local) const {
       view(), screenPoint, canvas ? canvas->eventCamera() : nullptr, local);
 }
 
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
+  if (velocity_.sqrMagnitude() == 0.0f) return;
+  StopMovement();
+  eventData.eligibleForClick = false;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!content || !isActiveAndEnabled()) return;
   // From the press, not from where the drag threshold was crossed, so the content stays

@@ -21,7 +21,11 @@ struct EnumInfo<ScrollMovementType> {
 // movement keeps the content covering the viewport (or at its top when it is smaller). After
 // a release the content glides on and slows down when `inertia` is on (in real time, so a
 // paused game still scrolls). Put a RectMask2D on the viewport to clip the items.
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // this object's rectangle when unset
@@ -35,6 +39,8 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   void OnDisable() override;
   void LateUpdate() override;
 
+  // A press on a gliding list catches it: the list stops and the press clicks nothing.
+  void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;

@@ -6,16 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/FrameworkServices.h"
+#include "game/framework/RequiredField.h"
 
 ENGINE_REGISTER_COMPONENT(FrameworkInstance);
-
-namespace {
-template <class T>
-T& Required(const engine::Ref<T>& ref, const char* field) {
-  if (!ref) throw std::runtime_error(std::string("Field \"") + field + "\" is empty");
-  return *ref;
-}
-}  // namespace
 
 void FrameworkInstance::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
@@ -24,6 +17,7 @@ void FrameworkInstance::Fields(engine::FieldVisitor& v) {
   v.Field("inputManager", inputManager);
   v.Field("audioManager", audioManager);
   v.Field("sceneController", sceneController);
+  v.Field("analyticsManager", analyticsManager);
   v.Field("debugSystem", debugSystem);
   v.Field("particleSystemManager", particleSystemManager);
 }
@@ -47,8 +41,7 @@ void FrameworkInstance::InitServices() {
   Required(callbackSystem, "callbackSystem").InitEvents();
   if (joystickInputManager) joystickInputManager->Init();
   Required(audioManager, "audioManager").Init();
-  engine::Log::Warning(
-      "FrameworkInstance: field \"analyticsManager\" is empty; its initialisation is skipped");
+  Required(analyticsManager, "analyticsManager").Init();
   Required(debugSystem, "debugSystem").Init();
   Required(particleSystemManager, "particleSystemManager").Init();
 }

@@ -9,6 +9,7 @@
 #include "game/framework/JoystickInputManager.h"
 #include "game/framework/ParticleSystemManager.h"
 #include "game/framework/SceneController.h"
+#include "game/monetization/AnalyticsManager.h"
 
 // The boot scene's holder of the framework services. When it wakes it registers itself,
 // initialises the services in a fixed order (the bus first, so nothing subscribes or raises
@@ -27,8 +28,7 @@ class FrameworkInstance : public engine::Behaviour {
   engine::Ref<InputManager> inputManager;
   engine::Ref<AudioManager> audioManager;
   engine::Ref<SceneController> sceneController;
-  // The framework analytics service joins with the monetisation work; until then it is empty
-  // and start-up skips it with a warning.
+  engine::Ref<AnalyticsManager> analyticsManager;
   engine::Ref<DebugSystem> debugSystem;
   engine::Ref<ParticleSystemManager> particleSystemManager;
 };

@@ -9,12 +9,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/ILateLoadable.h"
 #include "game/framework/ILoadable.h"
+#include "game/framework/RequiredField.h"
 
 ENGINE_REGISTER_COMPONENT(RootOrder);
 
 namespace {
-// The ad facade, the game analytics and the in-app manager come with the monetisation work;
-// until then the shop starts without them and says so.
+// The ad facade comes with the ads work; until then the shop starts without it and says so.
 void SkipEmpty(const char* field) {
   engine::Log::Warning(std::string("RootOrder: field \"") + field +
                        "\" is empty; its initialisation is skipped");
@@ -24,15 +24,16 @@ void SkipEmpty(const char* field) {
 void RootOrder::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("_compositeRoots", _compositeRoots);
+  v.Field("_analytics", _analytics);
   v.Field("_sounds", _sounds);
+  v.Field("_inAppManager", _inAppManager);
 }
 
 void RootOrder::Awake() {
   engine::Time::targetFrameRate = kTargetFrameRate;
   SkipEmpty("_adManager");
-  SkipEmpty("_analytics");
-  if (!_sounds) throw std::runtime_error("Field \"_sounds\" is empty");
-  _sounds->Init();
+  Required(_analytics, "_analytics").Init();
+  Required(_sounds, "_sounds").Init();
 
   // A snapshot: a root's step may change the list, and the walk must not see it.
   const std::vector<engine::Ref<CompositeRoot>> roots = _compositeRoots;
@@ -56,5 +57,5 @@ void RootOrder::Awake() {
   // One line per scene start, so a log shows that every pass ran and how many roots took part.
   engine::Log::Info("RootOrder: composed " + std::to_string(roots.size()) + " root(s), loaded " +
                     std::to_string(loaded) + ", late-loaded " + std::to_string(lateLoaded));
-  SkipEmpty("_inAppManager");
+  Required(_inAppManager, "_inAppManager").InitPurchases();
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "game/framework/CompositeRoot.h"
 #include "game/framework/Sounds.h"
+#include "game/monetization/Analytics.h"
+#include "game/monetization/InAppManager.h"
 
 // Starts the shop scene: fixes the frame rate, initialises the game's services, then runs the
 // composition roots in three passes (compose and enable, load, late load), so every root is
@@ -18,5 +20,7 @@ class RootOrder : public engine::Behaviour {
   void Awake() override;
 
   std::vector<engine::Ref<CompositeRoot>> _compositeRoots;
+  engine::Ref<Refactoring::analytics::Analytics> _analytics;
   engine::Ref<Refactoring::feeling::Sounds> _sounds;
+  engine::Ref<Refactoring::InApp::InAppManager> _inAppManager;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
+#include "game/monetization/Analytics.h"
 
 ENGINE_REGISTER_COMPONENT(NewArea);
 
@@ -18,6 +19,7 @@ void NewArea::OnEnable() {
   // Re-enabled inside the report's wait: that report is already on its way.
   if (reportPending) return;
   AreaOpened.Invoke(_areaNumber);
+  if (auto* analytics = Refactoring::analytics::Analytics::Instance.get()) analytics->SetLevel(_areaNumber);
   reportPending = true;
   StartCoroutine(MarkReportedWhenSent(_areaNumber));
 }

@@ -9,6 +9,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -345,6 +347,49 @@ TEST(TweenAnimationTest, WithoutAutoPlayWaitsForPlay) {
   anim->Play();
   world.Step(15);  // a quarter turn: the long way round is kept
   EXPECT_NEAR(go->transform()->localEulerAngles().z, 90.0f, 0.5f);
+}
+
+// Editor-made animations of the interface fade panels and recolour images.
+TEST(TweenAnimationTest, FadesACanvasGroupOrAGraphicAndRecoloursAGraphic) {
+  engine::testing::World world;
+  GameObject* panel = world.Create("panel");
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* fade = panel->AddComponent<TweenAnimation>();
+  fade->animationType = TweenAnimationType::Fade;
+  fade->endAlpha = 0.0f;
+  fade->easeType = Ease::Linear;
+
+  GameObject* icon = world.Create("icon");
+  auto* image = icon->AddComponent<Image>();
+  auto* iconFade = icon->AddComponent<TweenAnimation>();
+  iconFade->animationType = TweenAnimationType::Fade;
+  iconFade->endAlpha = -0.5f;
+  iconFade->isRelative = true;
+  iconFade->easeType = Ease::Linear;
+
+  GameObject* label = world.Create("label");
+  auto* tinted = label->AddComponent<Image>();
+  auto* colour = label->AddComponent<TweenAnimation>();
+  colour->animationType = TweenAnimationType::Color;
+  colour->endColor = Color{1, 0, 0, 1};
+  colour->easeType = Ease::Linear;
+
+  world.Step(31);  // started in the first frame, then 0.5 s
+  EXPECT_NEAR(group->alpha(), 0.5f, 0.02f);
+  EXPECT_NEAR(image->color().a, 0.75f, 0.02f);
+  EXPECT_NEAR(tinted->color().g, 0.5f, 0.02f);
+  EXPECT_EQ(tinted->color().r, 1.0f);
+  world.Step(40);
+  EXPECT_EQ(group->alpha(), 0.0f);
+  EXPECT_NEAR(image->color().a, 0.5f, 1e-4f);
+  EXPECT_EQ(tinted->color(), (Color{1, 0, 0, 1}));
+
+  // Nothing to fade: said, and nothing plays.
+  auto* bare = world.Create("bare")->AddComponent<TweenAnimation>();
+  bare->animationType = TweenAnimationType::Fade;
+  world.Step();
+  EXPECT_TRUE(world.logs().Contains(LogLevel::Warning, "\"bare\" has no canvas group or graphic to fade"));
+  EXPECT_FALSE(bare->isPlaying());
 }
 
 }  // namespace

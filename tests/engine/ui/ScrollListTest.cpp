@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/RectMask2D.h"
@@ -112,6 +115,64 @@ TEST(ScrollListTest, TheListGlidesOnAfterAFlick) {
   l.world.Step(600);
   EXPECT_FLOAT_EQ(l.scroll->velocity().y, 0.0f);
   EXPECT_LE(l.content->anchoredPosition().y, l.content->rect().height - 500 + 1e-3f);
+}
+
+// A finger that lands on a gliding list catches it, as on a phone: the list stops and the toy
+// under the finger is not bought.
+TEST(ScrollListTest, AFingerCatchingAGlidingListStopsItWithoutClicking) {
+  ToyList l;
+  l.scroll->inertia = true;
+  l.input.Press({540, 1100});
+  for (int i = 1; i <= 4; ++i) {
+    l.input.Move({540, 1100 + 40.0f * static_cast<float>(i)});
+    l.world.Step();
+  }
+  l.input.Release();
+  l.world.Step(2);
+  ASSERT_GT(l.scroll->velocity().y, 0.0f);
+  l.input.Tap({540, 1000});
+  EXPECT_EQ(l.scroll->velocity(), Vector2{});
+  EXPECT_EQ(l.clicks, (std::vector<int>(6, 0)));
+  const float held = l.content->anchoredPosition().y;
+  l.world.Step(10);
+  EXPECT_EQ(l.content->anchoredPosition().y, held);
+  l.input.Tap({540, 1000});  // the list is still now: this one buys
+  EXPECT_EQ(std::count(l.clicks.begin(), l.clicks.end(), 1), 1);
+}
+
+// A 500 x 120 row in the middle of the screen (x 290..790, y 900..1020), 10 padding all round,
+// 20 between its 100 x 60 items.
+TEST(LayoutGroupTest, ARowLinesUpFromTheLeftAndItsFitterFollowsTheWidth) {
+  engine::testing::World world;
+  Canvas* canvas = uitest::OverlayCanvas();
+  RectTransform* row = uitest::Element("row", canvas->transform(), uitest::At(0, 0, 500, 120));
+  auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  layout->padding = {10, 10, 10, 10};
+  layout->spacing = 20;
+  layout->childAlignment = TextAnchor::MiddleLeft;
+  layout->childControlHeight = false;
+  std::vector<Image*> items;
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* item = uitest::Element("item" + std::to_string(i), row, uitest::At(0, 0, 100, 60));
+    items.push_back(item->gameObject()->AddComponent<Image>());
+  }
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(items[0]->screenRect(), (Rect{300, 930, 100, 60}));
+  EXPECT_EQ(items[1]->screenRect(), (Rect{420, 930, 100, 60}));
+  EXPECT_EQ(items[2]->screenRect(), (Rect{540, 930, 100, 60}));
+
+  // Hidden items leave no gap; stretched items fill the inner height.
+  items[1]->gameObject()->SetActive(false);
+  layout->childControlHeight = true;
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(items[2]->screenRect(), (Rect{420, 910, 100, 100}));
+  EXPECT_EQ(layout->preferredWidth(), 10 + 100 + 20 + 100 + 10);
+
+  auto* fitter = row->gameObject()->AddComponent<ContentSizeFitter>();
+  fitter->horizontalFit = FitMode::PreferredSize;
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(row->rect().width, 240.0f);
+  EXPECT_EQ(row->rect().height, 120.0f) << "a row's fitter leaves the height alone";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/testing/World.h"
 #include "game/framework/FrameworkInstance.h"
 #include "game/framework/FrameworkServices.h"
+#include "platform/SocialService.h"
 #include "tests/game/framework/SmallBuildList.h"
 
 using engine::LogLevel;
@@ -40,6 +41,9 @@ class FrameworkInstanceTest : public ::testing::Test {
     auto* scenes = world.Create("Scenes")->AddComponent<SceneController>();
     auto* debug = world.Create("Debug")->AddComponent<DebugSystem>();
     auto* particles = world.Create("Particles")->AddComponent<ParticleSystemManager>();
+    auto* analytics = world.Create("Analytics")->AddComponent<AnalyticsManager>();
+    analytics->_facebookInitialize.Reset(analytics->gameObject()->AddComponent<FacebookInitialize>());
+    fw->analyticsManager.Reset(analytics);
     fw->callbackSystem.Reset(bus);
     fw->audioManager.Reset(audio);
     fw->sceneController.Reset(scenes);
@@ -63,10 +67,8 @@ TEST_F(FrameworkInstanceTest, StartsEveryServiceAndLoadsTheGameBesideTheBoot) {
   EXPECT_EQ(FrameworkServices::GetJoystickInputManager(), nullptr);
   EXPECT_TRUE(framework->callbackSystem->HasEvent("onInput"));
   EXPECT_EQ(framework->audioManager->controllerCount(), 5);
-  EXPECT_EQ(world.logs().Count(
-                LogLevel::Warning,
-                "FrameworkInstance: field \"analyticsManager\" is empty; its initialisation is skipped"),
-            1);
+  // The social SDK was started, after the audio manager and before the debug panel.
+  EXPECT_EQ(platform::SocialService::Current().recorder().Count("init"), 1);
   world.RunFor(2.0f);
   ASSERT_NE(SceneManager::GetSceneByBuildIndex(1), nullptr);
   EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr);
@@ -80,10 +82,7 @@ TEST_F(FrameworkInstanceTest, JoystickWithoutItsStickStopsTheStartUpThere) {
   EXPECT_TRUE(world.logs().Contains(LogLevel::Error, "Field \"Joystick\" is empty"));
   EXPECT_TRUE(framework->callbackSystem->HasEvent("onInput"));
   EXPECT_EQ(framework->audioManager->controllerCount(), 0);
-  EXPECT_EQ(world.logs().Count(
-                LogLevel::Warning,
-                "FrameworkInstance: field \"analyticsManager\" is empty; its initialisation is skipped"),
-            0);
+  EXPECT_EQ(platform::SocialService::Current().recorder().Count("init"), 0);
   world.RunFor(3.0f);
   EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), nullptr);
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/monetization/FirebaseEvents.h"
+#include "platform/EventParams.h"
+
+namespace Refactoring::analytics {
+
+// How a zone was bought: the dashboards tell zones paid with money from zones taken for a
+// rewarded ad.
+enum class ZonePayment { Money, RewardedAd };
+
+// The game's own analytics: one operation per game event, each sent under one name to both
+// the metrics service and the event log. Lives in the shop scene, initialised by the root
+// order.
+class Analytics : public engine::Behaviour {
+ public:
+  static engine::Ref<Analytics> Instance;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  void Init();
+  // A new area opened: after a second of real time its predecessor finishes and it starts.
+  void SetLevel(int area);
+  // `zoneName` is the zone's object name, `countOfType` how many zones of its type the zone
+  // registry holds (-1 when none ever registered).
+  void SendZoneBuy(std::string_view zoneName, int countOfType, int cost,
+                   ZonePayment paidWith = ZonePayment::Money);
+  void SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, int cost);
+  void SendToyBuy(std::string_view toyName, std::string_view portableTypeName, int cost);
+  void SendProductionStarted(std::string_view portableTypeName);
+  void SendEvent(std::string_view name, const platform::EventParams& params);
+
+  engine::Ref<FirebaseEvents> _firebaseEvents;
+
+  int level = 1;
+  bool canReport = true;
+  // Real seconds since the app started, taken at the last purchase report.
+  double spentTime = 0.0;
+
+ private:
+  engine::Routine LevelRoutine();
+  void SendLevelEvent(const char* name, int levelNumber);
+  void SendBuy(std::string itemName, int cost, platform::EventParams extra = {});
+};
+
+}  // namespace Refactoring::analytics

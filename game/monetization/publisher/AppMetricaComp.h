@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "platform/EventParams.h"
+
+namespace KelvoraAnalytics {
+
+// The publisher analytics' side of the metrics service: its events, ad revenue and load
+// latency.
+class AppMetricaComp : public engine::Behaviour {
+ public:
+  void Fields(engine::FieldVisitor& v) override;
+  void OnDestroy() override;
+
+  void Init();
+  bool initialized() const { return initialized_; }
+  void SendEvent(std::string_view name, const platform::EventParams& params, bool flushNow);
+  void RateUs(int result);
+
+  // The bucket the dashboards group an ad's load latency (milliseconds) in.
+  static const char* LatencyBucket(long long milliseconds);
+
+  bool bSendAdRevenue = true;
+  bool bSendLatencyEvents = true;
+  bool bLogEventsOnDevice = false;
+
+ private:
+  bool initialized_ = false;
+};
+
+}  // namespace KelvoraAnalytics

@@ -1,0 +1,44 @@
+#include "platform/MetricsService.h"
+
+#include <memory>
+
+#include "engine/core/StaticReset.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<MetricsService>& Slot() {
+  static auto active = std::make_unique<MetricsService>();
+  return active;
+}
+engine::StaticReset reset([] { Slot() = std::make_unique<MetricsService>(); });
+}  // namespace
+
+MetricsService& MetricsService::Current() {
+  return *Slot();
+}
+
+void MetricsService::ReportEvent(std::string_view name, const EventParams& params) {
+  recorder_.Record("reportEvent", name, params);
+}
+
+void MetricsService::SendEventsBuffer() {
+  recorder_.Record("sendEventsBuffer", "");
+}
+
+void MetricsService::ReportAdRevenue(double amount, std::string_view currency) {
+  recorder_.Record("reportAdRevenue", "", {{"amount", amount}, {"currency", std::string(currency)}});
+}
+
+void MetricsService::ReportRevenue(double price, std::string_view currency, int quantity,
+                                   std::string_view productId, std::string_view receiptData,
+                                   std::string_view signature) {
+  recorder_.Record("reportRevenue", productId,
+                   {{"price", price},
+                    {"currency", std::string(currency)},
+                    {"quantity", quantity},
+                    {"receiptDataLength", static_cast<int>(receiptData.size())},
+                    {"signatureLength", static_cast<int>(signature.size())}});
+}
+
+}  // namespace platform

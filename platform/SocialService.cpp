@@ -1,0 +1,51 @@
+#include "platform/SocialService.h"
+
+#include <memory>
+
+#include "engine/core/StaticReset.h"
+#include "platform/SdkSettings.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<SocialService>& Slot() {
+  static auto active = std::make_unique<SocialService>();
+  return active;
+}
+engine::StaticReset reset([] { Slot() = std::make_unique<SocialService>(); });
+}  // namespace
+
+SocialService& SocialService::Current() {
+  return *Slot();
+}
+
+void SocialService::Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) {
+  const SocialSettings& settings = SdkSettings::Current().social;
+  recorder_.Record("init", "", {{"coverSeconds", static_cast<double>(settings.coverSeconds)}});
+  auto complete = [this, onInitComplete] {
+    initialized_ = !SdkSettings::Current().social.failInitialization;
+    recorder_.Record(initialized_ ? "initialized" : "initializeFailed", "");
+    if (onInitComplete) onInitComplete();
+  };
+  if (settings.coverSeconds <= 0.0f) return delivery_.Post(complete);
+  const double cover = settings.coverSeconds;
+  delivery_.Post([this, complete, onHideUnity, cover] {
+    covering_ = true;
+    recorder_.Record("hideGame", "");
+    if (onHideUnity) onHideUnity(false);
+    delivery_.Post(
+        [this, complete, onHideUnity] {
+          covering_ = false;
+          recorder_.Record("showGame", "");
+          if (onHideUnity) onHideUnity(true);
+          complete();
+        },
+        cover);
+  });
+}
+
+void SocialService::ActivateApp() {
+  recorder_.Record("activateApp", "");
+}
+
+}  // namespace platform
