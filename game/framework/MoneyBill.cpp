@@ -1,5 +1,0 @@
-#include "game/framework/MoneyBill.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(MoneyBill);

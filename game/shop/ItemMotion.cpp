@@ -1,0 +1,87 @@
+#include "game/shop/ItemMotion.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+
+ItemMotion::ItemMotion(Item* item, engine::Transform* target, float duration,
+                       std::function<void()> onComplete)
+    : target_(target), item_(item), onComplete_(std::move(onComplete)), duration_(duration) {
+  if (item) {
+    itemTransform_.Reset(item->transform());
+    startPosition_ = item->transform()->position();
+    startEuler_ = item->transform()->eulerAngles();
+  }
+}
+
+void ItemMotion::Complete() {
+  if (onComplete_) onComplete_();
+}
+
+bool ItemMotion::Arrived(engine::Vector3 a, engine::Vector3 b) {
+  const double dx = double(a.x) - double(b.x);
+  const double dy = double(a.y) - double(b.y);
+  const double dz = double(a.z) - double(b.z);
+  return dx * dx + dy * dy + dz * dz < 0.05 * 0.05;
+}
+
+void ItemMotion::SnapToTarget() {
+  engine::Transform* t = itemTransform_.get();
+  engine::Transform* to = target_.get();
+  if (!t || !to) return;
+  t->SetPositionAndRotation(to->position(), engine::Quaternion::Euler(to->eulerAngles()));
+}
+
+namespace {
+// The engine's rotation of a vector, here where the compiler can inline it.
+inline engine::Vector3 Rotate(const engine::Quaternion& q, engine::Vector3 v) {
+  const engine::Vector3 u{q.x, q.y, q.z};
+  const engine::Vector3 t = engine::Vector3::Cross(u, v) * 2.0f;
+  return v + t * q.w + engine::Vector3::Cross(u, t);
+}
+}  // namespace
+
+void ItemMotion::WorldPose(const engine::Transform* t, engine::Vector3& position,
+                           engine::Quaternion& rotation) {
+  position = t->localPosition();
+  rotation = t->localRotation();
+  for (const engine::Transform* p = t->parent(); p; p = p->parent()) {
+    position =
+        p->localPosition() + Rotate(p->localRotation(), engine::Vector3::Scale(p->localScale(), position));
+    rotation = p->localRotation() * rotation;
+  }
+}
+
+void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation) {
+  constexpr int kDepth = 32;
+  const engine::Transform* chain[kDepth];
+  int n = 0;
+  for (const engine::Transform* p = t->parent(); p; p = p->parent()) {
+    if (n == kDepth) {
+      t->SetPositionAndRotation(position, rotation);
+      return;
+    }
+    chain[n++] = p;
+  }
+  auto inverse = [](float v) { return v == 0.0f ? 0.0f : 1.0f / v; };
+  for (int i = n - 1; i >= 0; --i) {
+    const engine::Transform* p = chain[i];
+    const engine::Quaternion back = engine::Quaternion::Inverse(p->localRotation());
+    const engine::Vector3 s = p->localScale();
+    position = engine::Vector3::Scale({inverse(s.x), inverse(s.y), inverse(s.z)},
+                                      Rotate(back, position - p->localPosition()));
+    rotation = back * rotation;
+  }
+  t->SetLocalPosition(position);
+  t->SetLocalRotation(rotation);
+}
+
+engine::Quaternion ItemMotion::EulerToRotation(engine::Vector3 e) {
+  // The engine's order: z first, then x, then y.
+  const float k = engine::Mathf::Deg2Rad * 0.5f;
+  const engine::Quaternion qy{0, std::sin(e.y * k), 0, std::cos(e.y * k)};
+  const engine::Quaternion qx{std::sin(e.x * k), 0, 0, std::cos(e.x * k)};
+  const engine::Quaternion qz{0, 0, std::sin(e.z * k), std::cos(e.z * k)};
+  return qy * qx * qz;
+}

@@ -1,0 +1,135 @@
+#include "game/shop/MovingItems.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/testing/World.h"
+#include "tests/game/shop/ShopFixture.h"
+
+namespace {
+
+class MovingItemsTest : public ::testing::Test {
+ protected:
+  MovingItemsTest() {
+    target = world.Create("Target")->transform();
+    target->SetPosition({4, 1, 0});
+    target->SetEulerAngles({0, 90, 0});
+  }
+  std::function<void()> Note(const std::string& what) {
+    return [this, what] { done.push_back(what); };
+  }
+  engine::testing::World world;
+  ShopFixture shop{world};
+  engine::Transform* target = nullptr;
+  std::vector<std::string> done;
+};
+
+TEST_F(MovingItemsTest, EveryMotionArrivesOnTheTargetAndRunsItsCallbackOnce) {
+  for (MotionType type : {MotionType::BasedOnAnimationCurve, MotionType::Magnet, MotionType::QuadLerp}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    done.clear();
+    ToyREF* toy = shop.Toy();
+    shop.flights->MoveItem(toy, target, 0.3f, Note("arrived"), type);
+    EXPECT_TRUE(shop.flights->IsFlying(toy));
+    world.RunFor(1.0f);
+    EXPECT_EQ(done, (std::vector<std::string>{"arrived"}));
+    EXPECT_LT(engine::Vector3::Distance(toy->transform()->position(), target->position()), 0.05f);
+    EXPECT_EQ(shop.flights->FlightCount(), 0);
+  }
+}
+
+TEST_F(MovingItemsTest, CurveFlightTakesItsDurationAndSnapsOneFrameLater) {
+  world.SetFrameTime(0.1f);
+  ToyREF* toy = shop.Toy();
+  shop.flights->MoveItem(toy, target, 0.3f, Note("arrived"), MotionType::BasedOnAnimationCurve);
+  world.Step(2);
+  // The straight curve: two thirds of the way after 0.2 s.
+  EXPECT_NEAR(toy->transform()->position().x, 4.0f * 2 / 3, 1e-3);
+  world.Step();  // elapsed reaches the duration: on the target, not yet done
+  EXPECT_TRUE(done.empty());
+  world.Step();
+  EXPECT_EQ(done.size(), 1u);
+  EXPECT_NEAR(toy->transform()->eulerAngles().y, 90.0f, 1e-2);
+}
+
+TEST_F(MovingItemsTest, ZeroDurationCompletesOnTheFirstFrameBeforeMoving) {
+  ToyREF* toy = shop.Toy();
+  engine::Vector3 seen{-1, -1, -1};
+  shop.flights->MoveItem(
+      toy, target, 0, [&] { seen = toy->transform()->position(); }, MotionType::BasedOnAnimationCurve);
+  world.Step();
+  EXPECT_EQ(seen, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(toy->transform()->position(), target->position());
+}
+
+TEST_F(MovingItemsTest, ASecondFlightReplacesTheFirstWhoseCallbackNeverRuns) {
+  ToyREF* toy = shop.Toy();
+  auto* other = world.Create("Other")->transform();
+  other->SetPosition({-3, 0, 0});
+  shop.flights->MoveItem(toy, target, 0.2f, Note("first"), MotionType::BasedOnAnimationCurve);
+  world.Step();
+  shop.flights->MoveItem(toy, other, 0.2f, Note("second"), MotionType::BasedOnAnimationCurve);
+  EXPECT_EQ(shop.flights->FlightCount(), 1);
+  world.RunFor(0.5f);
+  EXPECT_EQ(done, (std::vector<std::string>{"second"}));
+  EXPECT_EQ(toy->transform()->position(), other->position());
+}
+
+TEST_F(MovingItemsTest, DestroyedItemCompletesWithoutSnappingAndStopIsSilent) {
+  ToyREF* gone = shop.Toy();
+  ToyREF* stopped = shop.Toy();
+  shop.flights->MoveItem(gone, target, 1, Note("gone"), MotionType::BasedOnAnimationCurve);
+  shop.flights->MoveItem(stopped, target, 1, Note("stopped"), MotionType::BasedOnAnimationCurve);
+  world.Step();
+  engine::Object::DestroyImmediate(gone->gameObject());
+  shop.flights->StopFlight(stopped);
+  world.Step(2);
+  EXPECT_EQ(done, (std::vector<std::string>{"gone"}));
+  EXPECT_EQ(shop.flights->FlightCount(), 0);
+}
+
+TEST_F(MovingItemsTest, ArcIsTimedByGameTimeAndShrinksTheItemEveryFrame) {
+  ToyREF* toy = shop.Toy();
+  int frames = 0;
+  // The asked duration is ignored by the arc.
+  shop.flights->MoveItem(
+      toy, target, 30, [&] { frames = engine::Time::frameCount; }, MotionType::QuadLerp);
+  const int start = engine::Time::frameCount;
+  world.RunFor(2);
+  ASSERT_GT(frames, 0);
+  const int stepped = frames - start;
+  EXPECT_LE(stepped * world.frameTime(), 0.75f);
+  EXPECT_NEAR(toy->transform()->localScale().x, std::pow(1.01f, -stepped), 1e-4);
+}
+
+TEST_F(MovingItemsTest, UnknownMotionLogsAndLeavesTheItemWhereItIs) {
+  ToyREF* toy = shop.Toy();
+  shop.flights->MoveItem(toy, target, 0.2f, Note("first"), MotionType::Magnet);
+  shop.flights->MoveItem(toy, target, 0.2f, Note("bad"), static_cast<MotionType>(9));
+  EXPECT_EQ(world.logs().Count(engine::LogLevel::Error, "No matching motion type"), 1);
+  EXPECT_EQ(shop.flights->FlightCount(), 0);
+  world.Step(10);
+  EXPECT_EQ(toy->transform()->position(), (engine::Vector3{0, 0, 0}));
+  EXPECT_TRUE(done.empty());
+}
+
+TEST_F(MovingItemsTest, ACallbackMayStartTheNextFlight) {
+  ToyREF* toy = shop.Toy();
+  auto* home = world.Create("Home")->transform();
+  shop.flights->MoveItem(
+      toy, target, 0.1f,
+      [&] {
+        done.push_back("out");
+        shop.flights->MoveItem(toy, home, 0.1f, Note("back"), MotionType::BasedOnAnimationCurve);
+      },
+      MotionType::BasedOnAnimationCurve);
+  world.RunFor(0.6f);
+  EXPECT_EQ(done, (std::vector<std::string>{"out", "back"}));
+  EXPECT_EQ(toy->transform()->position(), home->position());
+}
+
+}  // namespace
