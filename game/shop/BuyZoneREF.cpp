@@ -12,9 +12,11 @@
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/framework/Sounds.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/BuyZoneEffector.h"
 #include "game/shop/ContainerZoneVisual.h"
+#include "game/shop/IBoostersState.h"
 #include "game/shop/ItemStack.h"
 #include "game/shop/Money.h"
 #include "game/shop/MovingItems.h"
@@ -41,6 +43,8 @@ void BuyZoneREF::OnInitialized(bool /*isLoad*/) {
   displayRemaining = remainingToSend;
   ShowCount();
   container->ItemPlaced.Add(this, &BuyZoneREF::OnMoneySent);
+  if (engine::Button* button = _buyFromRewardButton.get())
+    button->onClick.Add(this, &BuyZoneREF::BuyZoneByAd);
 }
 
 void BuyZoneREF::OnPlayerEnter(ItemStack* playerStack) {
@@ -81,6 +85,9 @@ void BuyZoneREF::OnMoneySent(Item* item, engine::Transform* /*target*/) {
     if (wallet) wallet->AddMoney(-remainingToSend);
     container->SetFull(true);
   }
+  if (IBoostersState::AllBoostersActive())
+    if (auto* ads = Refactoring::ads::AdManager::Instance.get())
+      ads->ShowInterstitial(_areaNumber, gameObject()->name());
 }
 
 void BuyZoneREF::OnItemArrived(Item* item) {
@@ -92,6 +99,7 @@ void BuyZoneREF::OnItemArrived(Item* item) {
   bill->ResetValue();
   bill->Release();
   ShowCount();
+  ShowRewardButton();
   if (displayRemaining <= 0) CompleteZone(false, true);
 }
 
@@ -101,6 +109,29 @@ void BuyZoneREF::ShowCount() {
 
 void BuyZoneREF::SaveRemaining() {
   SaveWriter::SetZoneCost(_index, remainingToSend);
+}
+
+void BuyZoneREF::ShowRewardButton() {
+  engine::Button* button = _buyFromRewardButton.get();
+  if (!button || button->gameObject()->activeSelf()) return;
+  Refactoring::ads::AdManager* ads = Refactoring::ads::AdManager::Instance.get();
+  if (!ads || !ads->IsRewardedReady()) return;
+  engine::Transform* t = button->transform();
+  t->SetLocalScale({0.0f, 0.0f, 0.0f});
+  button->gameObject()->SetActive(true);
+  engine::Ref<engine::TweenAnimation> animation(button->gameObject()->GetComponent<engine::TweenAnimation>());
+  engine::Tween::Scale(t, 1.0f, 0.9f).SetEase(engine::Ease::OutBack).OnComplete([animation] {
+    if (engine::TweenAnimation* a = animation.get()) a->Play();
+  });
+}
+
+void BuyZoneREF::BuyZoneByAd() {
+  Refactoring::ads::AdManager* ads = Refactoring::ads::AdManager::Instance.get();
+  if (!ads || bought) return;
+  engine::Ref<BuyZoneREF> self(this);
+  ads->ShowRewarded(_areaNumber, gameObject()->name(), [self] {
+    if (BuyZoneREF* zone = self.get()) zone->CompleteZone(false, true);
+  });
 }
 
 void BuyZoneREF::ReleaseBillsInFlight() {
@@ -113,13 +144,16 @@ void BuyZoneREF::ReleaseBillsInFlight() {
 }
 
 void BuyZoneREF::ReportPurchase(BuyZoneEffector* effector) {
-  // A purchase is reported only when it makes a zone that doesn't opt out.
+  // A purchase is reported, and may be followed by an interstitial, only when it makes a
+  // zone that doesn't opt out.
   ZoneREF* spawned = effector ? effector->ZoneToSpawn() : nullptr;
   if (!spawned || spawned->DisableAds) return;
   if (auto* analytics = Refactoring::analytics::Analytics::Instance.get()) {
     ZonesRegistry* registry = ZonesRegistry::Instance;
     analytics->SendZoneBuy(gameObject()->name(), registry ? registry->CountOfType(_typeZone) : -1, _zoneCost);
   }
+  if (auto* ads = Refactoring::ads::AdManager::Instance.get())
+    ads->ShowInterstitial(_areaNumber, gameObject()->name());
 }
 
 void BuyZoneREF::CompleteZone(bool isLoad, bool playSound) {

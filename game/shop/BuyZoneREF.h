@@ -50,6 +50,8 @@ class BuyZoneREF : public ContainerZoneREF {
  private:
   void OnMoneySent(Item* item, engine::Transform* target);
   void ShowCount();
+  void ShowRewardButton();
+  void BuyZoneByAd();
   void SaveRemaining();
   void ReleaseBillsInFlight();
   void ReportPurchase(BuyZoneEffector* effector);
