@@ -17,6 +17,8 @@
 #include "engine/scene/DataDirectory.h"
 #include "platform/DesktopHaptics.h"
 #include "platform/DesktopServices.h"
+#include "platform/SocialService.h"
+#include "platform/StoreService.h"
 
 #ifdef TOYSHOP_HAS_WINDOW
 #include "engine/audio/AudioSystem.h"
@@ -117,6 +119,9 @@ int RunWindowed(const CommandLine& cl) {
     std::fprintf(stderr, "toyshop: %s (use --headless to run without a display)\n", error.c_str());
     return 1;
   }
+  // The store's confirmation and the social SDK's cover are dialogs the player answers here.
+  platform::StoreService::Current().SetInteractive(true);
+  platform::SocialService::Current().SetInteractive(true);
   engine::Engine engine;
   engine::sdl::Renderer renderer;
   if (!renderer.Init(error)) {

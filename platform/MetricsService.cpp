@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/StaticReset.h"
+#include "platform/SdkSettings.h"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ engine::StaticReset reset([] { Slot() = std::make_unique<MetricsService>(); });
 
 MetricsService& MetricsService::Current() {
   return *Slot();
+}
+
+bool MetricsService::ClientAvailable() {
+  return SdkSettings::Current().metrics.clientAvailable;
 }
 
 void MetricsService::ReportEvent(std::string_view name, const EventParams& params) {

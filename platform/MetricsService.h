@@ -13,6 +13,9 @@ namespace platform {
 class MetricsService {
  public:
   static MetricsService& Current();
+  // Whether the game can have the service's client; a phone whose metrics SDK failed to start
+  // has none.
+  static bool ClientAvailable();
 
   void ReportEvent(std::string_view name, const EventParams& params);
   // The phone's client buffers events and sends them in batches; this asks for the batch now.

@@ -73,7 +73,7 @@ bool SdkSettings::LoadForRun(const std::filesystem::path& overrideFile, std::str
     std::stringstream text;
     text << in.rdbuf();
     try {
-      engine::Json doc = engine::Json::parse(text.str());
+      engine::Json doc = engine::ParseDataJson(text.str(), file);
       if (!doc.is_object()) {
         error = file + ": expected an object of settings sections, got " + engine::DescribeJson(doc);
         return false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/StaticReset.h"
+#include "platform/SdkDialog.h"
 #include "platform/SdkSettings.h"
 
 namespace platform {
@@ -31,11 +32,13 @@ void SocialService::Init(std::function<void()> onInitComplete, std::function<voi
   const double cover = settings.coverSeconds;
   delivery_.Post([this, complete, onHideUnity, cover] {
     covering_ = true;
+    if (interactive_) cover_ = SdkDialog::Open("Social network", {"Signing in..."}, {}, nullptr);
     recorder_.Record("hideGame", "");
     if (onHideUnity) onHideUnity(false);
     delivery_.Post(
         [this, complete, onHideUnity] {
           covering_ = false;
+          SdkDialog::Close(cover_);
           recorder_.Record("showGame", "");
           if (onHideUnity) onHideUnity(true);
           complete();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "platform/SdkCallRecorder.h"
 #include "platform/SdkDelivery.h"
 
@@ -20,11 +22,16 @@ class SocialService {
   // Whether the SDK's screen is in front of the game now.
   bool covering() const { return covering_; }
 
+  // In the window the SDK's screen is a dialog over the game.
+  void SetInteractive(bool on) { interactive_ = on; }
+
   SdkCallRecorder& recorder() { return recorder_; }
 
  private:
   SdkDelivery::Owner delivery_;
   SdkCallRecorder recorder_{"social"};
+  engine::Ref<engine::GameObject> cover_;
+  bool interactive_ = false;
   bool initialized_ = false;
   bool covering_ = false;
 };

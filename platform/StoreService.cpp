@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "platform/SdkDialog.h"
 #include "platform/SdkSettings.h"
 #include "platform/StoreReceipt.h"
 
@@ -179,6 +180,11 @@ void StoreService::InitiatePurchase(const std::string& id) {
     auto answer = [this, id](PurchaseAnswer a) { Later([this, id, a] { Answer(id, a); }); };
     if (confirmation_)
       confirmation_(*p, answer);
+    else if (interactive_)
+      SdkDialog::Open(
+          "Confirm purchase", {p->metadata.localizedTitle, "Price: " + p->metadata.localizedPriceString},
+          {"Buy", "Cancel"},
+          [answer](int choice) { answer(choice == 0 ? PurchaseAnswer::Confirm : PurchaseAnswer::Cancel); });
     else
       answer(Settings().headlessAnswer);
   });

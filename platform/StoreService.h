@@ -55,8 +55,10 @@ class StoreService {
   // Completes a purchase its listener left pending.
   void ConfirmPendingPurchase(const std::string& id);
 
-  // The window puts a dialog here; without one the configured answer is given.
+  // A confirmation of the caller's own; without one the store asks in a dialog when it is
+  // interactive (the window) and gives the configured answer when not.
   void SetConfirmation(Confirmation confirmation) { confirmation_ = std::move(confirmation); }
+  void SetInteractive(bool on) { interactive_ = on; }
   const StoreOwnership& ownership() const { return ownership_; }
   SdkCallRecorder& recorder() { return recorder_; }
   // Whether a purchase is waiting for the player's answer or for its listener.
@@ -77,6 +79,7 @@ class StoreService {
   engine::Ref<IStoreListener> listener_;
   std::vector<StoreProduct> products_;
   Confirmation confirmation_;
+  bool interactive_ = false;
   bool initializing_ = false;
   bool initialized_ = false;
   std::string openPurchase_;

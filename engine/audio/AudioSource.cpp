@@ -20,7 +20,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("clip", clip_);
-  v.Field("volume", volume_);
+  v.Field("volume", volume_, {0, 1});
   v.Field("pitch", pitch_);
   v.Field("mute", mute_);
   v.Field("loop", loop_);

@@ -17,8 +17,8 @@ ENGINE_REGISTER_COMPONENT(CharacterController);
 
 void CharacterController::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  v.Field("radius", radius);
-  v.Field("height", height);
+  v.Field("radius", radius, {0, 100});
+  v.Field("height", height, {0, 100});
   v.Field("slopeLimit", slopeLimit);
 }
 

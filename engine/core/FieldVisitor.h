@@ -62,6 +62,17 @@ struct RecordAccess {
   virtual void VisitFields(FieldVisitor& v) = 0;
 };
 
+// The values a number field (or each part of a vector field) may take in scene data, both
+// ends included. A field whose value sets how much work or memory something takes (a count,
+// a size, a scale, a tile count) declares one with the field, and so does a field whose range
+// the data's documentation states:
+//   v.Field("maxParticles", maxParticles, {0, 100000});
+// The loader, and so `--check-data`, refuses a value outside it; code may set any value.
+struct FieldRange {
+  double min;
+  double max;
+};
+
 // One declaration of a component's or asset's editor fields drives loading, saving, cloning
 // and reference remapping:
 //   void Fields(engine::FieldVisitor& v) override {
@@ -103,6 +114,26 @@ class FieldVisitor {
   template <class T>
   requires requires(T& t, FieldVisitor& v) { t.Fields(v); }
   void Field(const char* name, T& record);
+
+  // A number or vector field with the values data may give it (see FieldRange).
+  template <class T>
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, Vector2> ||
+      std::is_same_v<T, Vector3> void Field(const char* name, T& value, FieldRange range) {
+    struct Scope {
+      FieldVisitor& v;
+      const FieldRange* outer;
+      ~Scope() { v.range_ = outer; }
+    } scope{*this, range_};
+    range_ = &range;
+    Field(name, value);
+  }
+
+ protected:
+  // The range declared with the number field being visited, if any.
+  const FieldRange* fieldRange() const { return range_; }
+
+ private:
+  const FieldRange* range_ = nullptr;
 };
 
 namespace detail {

@@ -21,8 +21,8 @@ void NavMeshAgent::Fields(FieldVisitor& v) {
   v.Field("angularSpeed", angularSpeed);
   v.Field("acceleration", acceleration);
   v.Field("stoppingDistance", stoppingDistance);
-  v.Field("radius", radius);
-  v.Field("height", height);
+  v.Field("radius", radius, {0, 50});
+  v.Field("height", height, {0, 100});
   v.Field("avoidancePriority", avoidancePriority);
   v.Field("updateRotation", updateRotation);
 }

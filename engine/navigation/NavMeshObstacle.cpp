@@ -21,9 +21,9 @@ void NavMeshObstacle::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("shape", shape);
   v.Field("center", center);
-  v.Field("size", size);
-  v.Field("radius", radius);
-  v.Field("height", height);
+  v.Field("size", size, {0, 10000});
+  v.Field("radius", radius, {0, 10000});
+  v.Field("height", height, {0, 10000});
   v.Field("carving", carving);
   v.Field("carvingMoveThreshold", carvingMoveThreshold);
 }

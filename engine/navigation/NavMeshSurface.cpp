@@ -11,13 +11,13 @@ ENGINE_REGISTER_COMPONENT(NavMeshSurface);
 
 void NavMeshSurface::Fields(FieldVisitor& v) {
   Behaviour::Fields(v);
-  v.Field("agentRadius", agentRadius);
-  v.Field("agentHeight", agentHeight);
-  v.Field("agentMaxClimb", agentMaxClimb);
-  v.Field("agentMaxSlope", agentMaxSlope);
-  v.Field("cellSize", cellSize);
-  v.Field("cellHeight", cellHeight);
-  v.Field("tileSize", tileSize);
+  v.Field("agentRadius", agentRadius, {0, 50});
+  v.Field("agentHeight", agentHeight, {0.01, 100});
+  v.Field("agentMaxClimb", agentMaxClimb, {0, 100});
+  v.Field("agentMaxSlope", agentMaxSlope, {0, 90});
+  v.Field("cellSize", cellSize, {0.01, 10});
+  v.Field("cellHeight", cellHeight, {0.01, 10});
+  v.Field("tileSize", tileSize, {8, 240});
   v.Field("layerMask", layerMask);
   v.Field("bakeOnStart", bakeOnStart);
 }

@@ -22,9 +22,9 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v.Field("startSpeed", startSpeed);
   v.Field("startSize", startSize);
   v.Field("startColor", startColor);
-  v.Field("rateOverTime", rateOverTime);
-  v.Field("burstCount", burstCount);
-  v.Field("maxParticles", maxParticles);
+  v.Field("rateOverTime", rateOverTime, {0, 100000});
+  v.Field("burstCount", burstCount, {0, 100000});
+  v.Field("maxParticles", maxParticles, {0, 100000});
   v.Field("gravityModifier", gravityModifier);
 }
 

@@ -12,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(BoxCollider);
 
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  v.Field("size", size);
+  v.Field("size", size, {0, 10000});
 }
 
 Shape BoxCollider::worldShape() const {

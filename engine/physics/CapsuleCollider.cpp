@@ -13,8 +13,8 @@ ENGINE_REGISTER_COMPONENT(CapsuleCollider);
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  v.Field("radius", radius);
-  v.Field("height", height);
+  v.Field("radius", radius, {0, 10000});
+  v.Field("height", height, {0, 10000});
   v.Field("direction", direction);
 }
 

@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(SphereCollider);
 
 void SphereCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  v.Field("radius", radius);
+  v.Field("radius", radius, {0, 10000});
 }
 
 Shape SphereCollider::worldShape() const {

@@ -230,6 +230,12 @@ Asset* AssetDatabase::LoadAsset(const std::string& name) {
 }
 
 Template* AssetDatabase::LoadTemplate(const std::string& path) {
+  // Data names its templates below data/; a path out of it would load whatever file it names.
+  const std::filesystem::path asGiven(path);
+  const std::filesystem::path normal = asGiven.lexically_normal();
+  if (path.empty() || asGiven.is_absolute() || asGiven.has_root_name() || normal.begin()->string() == "..")
+    throw DataError("", "",
+                    "a template path is relative to the data folder and stays inside it, not '" + path + "'");
   const auto abs = DataDirectory::Resolve(path);
   const std::string key = Key(abs);
   if (auto it = templates_.find(key); it != templates_.end()) return it->second.get();

@@ -46,6 +46,10 @@ DataCheck::Report DataCheck::Run(const std::filesystem::path& root) {
   if (ec) report.problems.push_back(root.string() + ": can't list the directory (" + ec.message() + ")");
   std::sort(files.begin(), files.end());
 
+  // The game starts from the first scene of the build list; one without objects starts nothing.
+  const auto& buildList = SceneManager::buildList();
+  const std::string boot = buildList.empty() ? "" : buildList.front();
+
   for (const auto& f : files) {
     const auto rel = std::filesystem::relative(f, root, ec);
     const std::string relText = rel.generic_string();
@@ -55,7 +59,9 @@ DataCheck::Report DataCheck::Run(const std::filesystem::path& root) {
     ++report.filesChecked;
     try {
       if (top == "scenes" && json) {
-        SceneManager::CheckSceneFile(relText);
+        if (SceneManager::CheckSceneFile(relText) == 0 && relText == boot)
+          report.problems.push_back(relText +
+                                    ": the boot scene has no objects, so the game has nothing to start");
       } else if (top == "templates" && json) {
         db.LoadTemplate(relText);
       } else if (top == "assets") {

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -13,45 +14,61 @@ namespace engine {
 
 namespace {
 
+std::string Number(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", d);
+  return buf;
+}
+
 bool ToDouble(const Json& v, double& out) {
   if (!v.is_number()) return false;
   out = v.get<double>();
   return std::isfinite(out);
 }
 
-bool ToFloat(const Json& v, float& out) {
+// Empty when `v` reads as a float into `out`; else what is wrong with it.
+std::string ToFloat(const Json& v, float& out) {
   double d = 0;
-  if (!ToDouble(v, d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  if (!ToDouble(v, d)) return "expected a number, got " + DescribeJson(v);
+  if (std::fabs(d) > static_cast<double>(FLT_MAX))
+    return v.dump() + " is out of range for a float (at most " + Number(FLT_MAX) + " either way)";
   out = static_cast<float>(d);
-  return true;
+  return {};
 }
 
-// Integers may be written as 3 or 3.0, never as 3.5.
-bool ToInt64(const Json& v, std::int64_t& out) {
+// Integers may be written as 3 or 3.0, never as 3.5. Empty when `v` reads into `out`.
+std::string ToInt64(const Json& v, std::int64_t& out) {
+  const std::string range = " is out of range for a whole number";
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return v.dump() + range;
     out = static_cast<std::int64_t>(u);
-    return true;
+    return {};
   }
   if (v.is_number_integer()) {
     out = v.get<std::int64_t>();
-    return true;
+    return {};
   }
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15) return false;
+    if (!std::isfinite(d)) return "expected a whole number, got " + DescribeJson(v);
+    if (d != std::floor(d)) return "expected a whole number, got " + v.dump();
+    if (std::fabs(d) > 9.0e15) return v.dump() + range;
     out = static_cast<std::int64_t>(d);
-    return true;
+    return {};
   }
-  return false;
+  return "expected a whole number, got " + DescribeJson(v);
 }
 
-bool Floats(const Json& v, std::size_t n, float* out) {
-  if (!v.is_array() || v.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!ToFloat(v[i], out[i])) return false;
-  return true;
+// Reads an array of n numbers; empty when fine, else what is wrong with it, `shape` naming
+// the expected form ("[x, y, z]").
+std::string Floats(const Json& v, std::size_t n, float* out, const char* shape) {
+  if (!v.is_array() || v.size() != n) return std::string("expected ") + shape + ", got " + DescribeJson(v);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string problem = ToFloat(v[i], out[i]);
+    if (!problem.empty()) return "part " + std::to_string(i) + " of " + shape + ": " + problem;
+  }
+  return {};
 }
 
 int HexDigit(char c) {
@@ -61,29 +78,42 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::string TypeName(const std::type_info& t) {
+std::string NotOfType(const Object& target, const std::type_info& t) {
   std::string n = TypeRegistry::NameOf(t);
-  return n.empty() ? std::string("the field's type") : n;
+  return "refers to '" + target.name() + "', which " +
+         (n.empty() ? std::string("doesn't fit the field's type") : "is not a " + n);
 }
 
 }  // namespace
 
 Vector3 JsonFieldReader::ToVector3(const Json& v, const std::function<void(const std::string&)>& fail) {
   float f[3] = {0, 0, 0};
-  if (!Floats(v, 3, f)) fail("expected [x, y, z], got " + DescribeJson(v));
+  if (std::string problem = Floats(v, 3, f, "[x, y, z]"); !problem.empty()) fail(problem);
   return {f[0], f[1], f[2]};
 }
 
 Quaternion JsonFieldReader::ToQuaternion(const Json& v, const std::function<void(const std::string&)>& fail) {
   float f[4] = {0, 0, 0, 1};
-  if (Floats(v, 3, f)) return Quaternion::Euler(f[0], f[1], f[2]);
-  if (Floats(v, 4, f)) {
+  if (Floats(v, 3, f, "").empty()) return Quaternion::Euler(f[0], f[1], f[2]);
+  if (Floats(v, 4, f, "").empty()) {
     double len =
         std::sqrt(double(f[0]) * f[0] + double(f[1]) * f[1] + double(f[2]) * f[2] + double(f[3]) * f[3]);
     if (len > 1e-6) return Quaternion(f[0], f[1], f[2], f[3]).normalized();
   }
   fail("expected Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w], got " + DescribeJson(v));
   return Quaternion::identity();
+}
+
+void JsonFieldReader::CheckRange(const Json& v, std::initializer_list<double> parts) const {
+  const FieldRange* r = fieldRange();
+  if (!r) return;
+  std::size_t i = 0;
+  for (double d : parts) {
+    if (!(d >= r->min && d <= r->max))
+      Fail((v.is_array() ? v[i] : v).dump() + " is out of range: this field takes " + Number(r->min) +
+           " to " + Number(r->max) + (parts.size() > 1 ? " in each part" : ""));
+    ++i;
+  }
 }
 
 void JsonFieldReader::Read(const Json& fields, const std::function<void(FieldVisitor&)>& visit) {
@@ -153,27 +183,32 @@ void JsonFieldReader::Field(const char* name, bool& out) {
 void JsonFieldReader::Field(const char* name, int& out) {
   With(name, [&](const Json& v) {
     std::int64_t i = 0;
-    if (!ToInt64(v, i) || i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-      Fail("expected a whole number, got " + DescribeJson(v));
+    if (std::string problem = ToInt64(v, i); !problem.empty()) Fail(problem);
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+      Fail(v.dump() + " is out of range for this field's whole number (-2147483648 to 2147483647)");
+    CheckRange(v, {static_cast<double>(i)});
     out = static_cast<int>(i);
   });
 }
 
 void JsonFieldReader::Field(const char* name, std::int64_t& out) {
   With(name, [&](const Json& v) {
-    if (!ToInt64(v, out)) Fail("expected a whole number, got " + DescribeJson(v));
+    if (std::string problem = ToInt64(v, out); !problem.empty()) Fail(problem);
+    CheckRange(v, {static_cast<double>(out)});
   });
 }
 
 void JsonFieldReader::Field(const char* name, float& out) {
   With(name, [&](const Json& v) {
-    if (!ToFloat(v, out)) Fail("expected a number, got " + DescribeJson(v));
+    if (std::string problem = ToFloat(v, out); !problem.empty()) Fail(problem);
+    CheckRange(v, {out});
   });
 }
 
 void JsonFieldReader::Field(const char* name, double& out) {
   With(name, [&](const Json& v) {
     if (!ToDouble(v, out)) Fail("expected a number, got " + DescribeJson(v));
+    CheckRange(v, {out});
   });
 }
 
@@ -187,13 +222,17 @@ void JsonFieldReader::Field(const char* name, std::string& out) {
 void JsonFieldReader::Field(const char* name, Vector2& out) {
   With(name, [&](const Json& v) {
     float f[2];
-    if (!Floats(v, 2, f)) Fail("expected [x, y], got " + DescribeJson(v));
+    if (std::string problem = Floats(v, 2, f, "[x, y]"); !problem.empty()) Fail(problem);
+    CheckRange(v, {f[0], f[1]});
     out = {f[0], f[1]};
   });
 }
 
 void JsonFieldReader::Field(const char* name, Vector3& out) {
-  With(name, [&](const Json& v) { out = ToVector3(v, [this](const std::string& p) { Fail(p); }); });
+  With(name, [&](const Json& v) {
+    out = ToVector3(v, [this](const std::string& p) { Fail(p); });
+    CheckRange(v, {out.x, out.y, out.z});
+  });
 }
 
 void JsonFieldReader::Field(const char* name, Quaternion& out) {
@@ -203,7 +242,10 @@ void JsonFieldReader::Field(const char* name, Quaternion& out) {
 void JsonFieldReader::Field(const char* name, Color& out) {
   With(name, [&](const Json& v) {
     float f[4] = {0, 0, 0, 1};
-    if (Floats(v, 4, f) || Floats(v, 3, f)) {
+    if (Floats(v, 4, f, "").empty() || Floats(v, 3, f, "").empty()) {
+      for (std::size_t i = 0; i < v.size(); ++i)
+        if (!(f[i] >= 0.0f && f[i] <= 1.0f))
+          Fail("colour channels run from 0 to 1, but channel " + std::to_string(i) + " is " + Number(f[i]));
       out = {f[0], f[1], f[2], f[3]};
       return;
     }
@@ -263,8 +305,7 @@ void JsonFieldReader::RefField(const char* name, RefAccess& r) {
       r.Set(nullptr);
       return;
     }
-    if (!AssignRef(r, target))
-      Fail("refers to '" + target->name() + "', which is not a " + TypeName(r.Type()));
+    if (!AssignRef(r, target)) Fail(NotOfType(*target, r.Type()));
   });
 }
 

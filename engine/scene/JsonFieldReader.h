@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ class JsonFieldReader final : public FieldVisitor {
   template <class F>
   void With(const char* name, F&& f);
   [[noreturn]] void Fail(const std::string& problem) const;
+  // Refuses a number outside the range declared with the field being read.
+  void CheckRange(const Json& v, std::initializer_list<double> parts) const;
   void CheckUnknown(const Context& ctx);
   std::string PathString() const;
 

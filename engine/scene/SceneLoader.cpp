@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -41,7 +42,8 @@ void CheckKeys(const Json& j, std::initializer_list<const char*> allowed,
 
 // The part of another file's error worth repeating inside this file's message.
 std::string Inner(const DataError& e) {
-  return e.what();
+  if (!e.file().empty()) return e.what();
+  return e.path().empty() ? e.problem() : e.path() + ": " + e.problem();
 }
 
 GameObject* FindBelow(GameObject* go, const std::string& path) {
@@ -133,11 +135,7 @@ Json SceneLoader::ReadJsonFile(const std::string& absolutePath, const std::strin
   if (!in) throw DataError(file, "", "can't read the file");
   std::stringstream ss;
   ss << in.rdbuf();
-  try {
-    return Json::parse(ss.str());
-  } catch (const Json::exception& e) {
-    throw DataError(file, "", std::string("malformed JSON: ") + e.what());
-  }
+  return ParseDataJson(ss.str(), file);
 }
 
 void SceneLoader::Fail(const std::string& path, const std::string& problem) const {
@@ -214,11 +212,21 @@ void SceneLoader::ReadTransform(const Json& j, GameObject& go, const std::string
     if (e->kind != TypeRegistry::Kind::Transform) fail("'" + type + "' is not a transform type");
     if (typeid(*go.transform()) != *e->type) go.ReplaceTransformInstance(e->transform());
   }
+  // Anything placed or scaled past these is a typo or a hostile file, and would have the
+  // navigation bake and the physics work over a world of that size.
+  auto bounded = [&](const Json& v, const char* what, float limit) {
+    Vector3 p = JsonFieldReader::ToVector3(v, fail);
+    for (float part : {p.x, p.y, p.z})
+      if (!(std::fabs(part) <= limit))
+        fail(std::string(what) + " " + v.dump() + " is out of range: each part stays within " +
+             std::to_string(static_cast<int>(limit)) + " either way");
+    return p;
+  };
   Transform* tr = go.transform();
-  if (auto p = j.find("position"); p != j.end()) tr->SetLocalPosition(JsonFieldReader::ToVector3(*p, fail));
+  if (auto p = j.find("position"); p != j.end()) tr->SetLocalPosition(bounded(*p, "position", kMaxPosition));
   if (auto r = j.find("rotation"); r != j.end())
     tr->SetLocalRotation(JsonFieldReader::ToQuaternion(*r, fail));
-  if (auto s = j.find("scale"); s != j.end()) tr->SetLocalScale(JsonFieldReader::ToVector3(*s, fail));
+  if (auto s = j.find("scale"); s != j.end()) tr->SetLocalScale(bounded(*s, "scale", kMaxScale));
   if (auto f = j.find("fields"); f != j.end()) pending_.push_back({tr, &*f, where});
 }
 

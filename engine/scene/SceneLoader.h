@@ -35,6 +35,9 @@ class SceneLoader {
   // Deepest object nesting a file may have; deeper files are rejected rather than risk the
   // stack on a broken or hostile file.
   static constexpr int kMaxDepth = 64;
+  // How far from its parent an object may be placed, and how far it may be scaled, either way.
+  static constexpr float kMaxPosition = 100000.0f;
+  static constexpr float kMaxScale = 10000.0f;
 
  private:
   struct Pending {

@@ -221,11 +221,7 @@ bool SceneManager::Step(Op& op) {
         break;
       }
       case 2:
-        try {
-          op.doc = Json::parse(op.text);
-        } catch (const Json::exception& e) {
-          throw DataError(file, "", std::string("malformed JSON: ") + e.what());
-        }
+        op.doc = ParseDataJson(op.text, file);
         op.text.clear();
         break;
       case 3:
@@ -300,7 +296,7 @@ void SceneManager::Finish(Op& op) {
   }
 }
 
-void SceneManager::CheckSceneFile(const std::string& path) {
+int SceneManager::CheckSceneFile(const std::string& path) {
   Engine& engine = *Engine::Current();
   const auto abs = DataDirectory::Resolve(path);
   const std::string file = DataDirectory::Relative(abs);
@@ -309,13 +305,15 @@ void SceneManager::CheckSceneFile(const std::string& path) {
   GameObject* holder = GameObject::Create("Checking", &staging);
   holder->SetActive(false);
   SceneLoader loader(AssetDatabase::Get(), file);
+  std::size_t roots = 0;
   try {
-    loader.BuildScene(doc, holder->transform());
+    roots = loader.BuildScene(doc, holder->transform()).size();
   } catch (...) {
     engine.DestroyScene(&staging);
     throw;
   }
   engine.DestroyScene(&staging);
+  return static_cast<int>(roots);
 }
 
 }  // namespace engine

@@ -59,8 +59,8 @@ class SceneManager final : public EngineSystem {
   static const std::vector<std::string>& failedLoads();
 
   // Builds a scene file into the staging area and throws the DataError it finds; for the
-  // data check. Nothing of it remains afterwards.
-  static void CheckSceneFile(const std::string& path);
+  // data check. Nothing of it remains afterwards. Returns how many root objects it holds.
+  static int CheckSceneFile(const std::string& path);
 
  private:
   struct Op;

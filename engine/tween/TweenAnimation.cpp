@@ -30,7 +30,7 @@ void TweenAnimation::Fields(FieldVisitor& v) {
   v.Field("duration", duration);
   v.Field("delay", delay);
   v.Field("easeType", easeType);
-  v.Field("loops", loops);
+  v.Field("loops", loops, {-1, 1000000});
   v.Field("loopType", loopType);
   v.Field("isRelative", isRelative);
   v.Field("rotateMode", rotateMode);

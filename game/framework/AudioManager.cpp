@@ -12,7 +12,7 @@ ENGINE_REGISTER_COMPONENT(AudioManager);
 void AudioManager::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("audioControllerPrefab", audioControllerPrefab);
-  v.Field("startAudioControllerCount", startAudioControllerCount);
+  v.Field("startAudioControllerCount", startAudioControllerCount, {0, 256});
   v.Field("sourceParent", sourceParent);
 }
 

@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(ParticleSystemManager);
 
 void ParticleSystemManager::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
-  v.Field("startCountPerPool", startCountPerPool);
+  v.Field("startCountPerPool", startCountPerPool, {0, 1000});
   v.Field("_particlesSpawnPoint", _particlesSpawnPoint);
 }
 

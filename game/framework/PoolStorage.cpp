@@ -14,7 +14,7 @@ static engine::StaticReset reset([] { PoolStorage::Instance.Reset(); });
 void PoolStorage::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
   v.Field("_moneyPrefab", _moneyPrefab);
-  v.Field("_moneyStartCount", _moneyStartCount);
+  v.Field("_moneyStartCount", _moneyStartCount, {0, 10000});
   v.Field("_moneySpawnParent", _moneySpawnParent);
 }
 

@@ -9,7 +9,7 @@ ENGINE_REGISTER_ASSET(SimpleAudioData);
 
 void SimpleAudioData::Fields(engine::FieldVisitor& v) {
   v.Field("audioClip", audioClip);
-  v.Field("volume", volume);
+  v.Field("volume", volume, {0, 1});
   v.Field("_pitch", _pitch);
 }
 

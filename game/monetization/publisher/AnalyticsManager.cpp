@@ -114,8 +114,9 @@ void AnalyticsManager::OnPayment(const platform::StoreProduct& product) {
                       {"currency", meta.isoCurrencyCode},
                       {"price", meta.localizedPrice}},
                      false);
-  platform::MetricsService::Current().ReportRevenue(meta.localizedPrice, meta.isoCurrencyCode, 1,
-                                                    product.definition.id, data, signature);
+  if (metrica->hasClient())
+    platform::MetricsService::Current().ReportRevenue(meta.localizedPrice, meta.isoCurrencyCode, 1,
+                                                      product.definition.id, data, signature);
 
   if (platform::PlayerPrefs::GetInt(SaveKeys::FirstPurchaseWas, 0) == 0) {
     platform::AttributionService::Current().SendEvent("Unique_PU", {});

@@ -17,15 +17,17 @@ void AppMetricaComp::Fields(engine::FieldVisitor& v) {
 }
 
 void AppMetricaComp::Init() {
+  hasClient_ = platform::MetricsService::ClientAvailable();
   initialized_ = true;
 }
 
 void AppMetricaComp::OnDestroy() {
   initialized_ = false;
+  hasClient_ = false;
 }
 
 void AppMetricaComp::SendEvent(std::string_view name, const platform::EventParams& params, bool flushNow) {
-  if (!initialized_) {
+  if (!hasClient_) {
     engine::Log::Error("YandexMetrica instance is null");
     return;
   }

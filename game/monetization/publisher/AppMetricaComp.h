@@ -17,6 +17,8 @@ class AppMetricaComp : public engine::Behaviour {
 
   void Init();
   bool initialized() const { return initialized_; }
+  // Whether the metrics client was there when it initialised.
+  bool hasClient() const { return hasClient_; }
   void SendEvent(std::string_view name, const platform::EventParams& params, bool flushNow);
   void RateUs(int result);
 
@@ -29,6 +31,7 @@ class AppMetricaComp : public engine::Behaviour {
 
  private:
   bool initialized_ = false;
+  bool hasClient_ = false;
 };
 
 }  // namespace KelvoraAnalytics

@@ -44,3 +44,55 @@ TEST(SceneDataFolder, TheCheckReportsEachBadFileOnItsOwnLine) {
   EXPECT_EQ(engine::DataDirectory::Root(), engine::DataDirectory::DefaultRoot())
       << "the check restores the root";
 }
+
+// What hand-edited or hostile data gets wrong beyond its shape: a template from outside the
+// data folder, a key given twice, a value outside its documented or sane range, a nesting no
+// game file needs, an empty boot scene. Each is one line naming the file and the place.
+TEST(SceneDataFolder, TheCheckRefusesValuesTheGameCantLiveWith) {
+  engine::testing::World world;
+  const auto root = world.dataDir() / "check";
+  scenetest::WriteFile(world.dataDir(), "Outside.json", R"({"root": {"name": "Stolen"}})");
+  const std::string absolute = (world.dataDir() / "Outside.json").string();
+  scenetest::WriteFile(root, "scenes/Boot.json", R"({"objects": []})");
+  scenetest::WriteFile(root, "scenes/Up.json", R"({"objects": [{"template": "../Outside.json"}]})");
+  scenetest::WriteFile(root, "scenes/Absolute.json", R"({"objects": [{"template": ")" + absolute + R"("}]})");
+  scenetest::WriteFile(root, "scenes/Twice.json",
+                       R"({"objects": [{"name": "A", "components": [{"type": "AudioSource",
+                           "fields": {"volume": 0.5, "volume": 0.7}}]}]})");
+  scenetest::WriteFile(root, "scenes/Loud.json",
+                       R"({"objects": [{"name": "A", "components": [{"type": "AudioSource",
+                           "fields": {"volume": 1.5}}]}]})");
+  scenetest::WriteFile(root, "scenes/Red.json",
+                       R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer",
+                           "fields": {"color": [2, 0, 0]}}]}]})");
+  scenetest::WriteFile(root, "scenes/Wide.json",
+                       R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider",
+                           "fields": {"size": [100000000, 1, 1]}}]}]})");
+  scenetest::WriteFile(root, "scenes/Scaled.json",
+                       R"({"objects": [{"name": "Floor", "transform": {"scale": [1e8, 1, 1]}}]})");
+  scenetest::WriteFile(
+      root, "templates/Deep.json",
+      R"({"root": {"name": "D", "children": )" + std::string(100000, '[') + std::string(100000, ']') + "}}");
+  engine::DataCheck::Report report = engine::DataCheck::Run(root);
+  EXPECT_EQ(report.filesChecked, 9);
+  const std::string outside = "a template path is relative to the data folder and stays inside it, not '";
+  EXPECT_EQ(
+      report.problems,
+      (std::vector<std::string>{
+          "scenes/Absolute.json: GameObject: template '" + absolute + "' can't be loaded (" + outside +
+              absolute + "')",
+          "scenes/Boot.json: the boot scene has no objects, so the game has nothing to start",
+          "scenes/Loud.json: A [AudioSource].volume: 1.5 is out of range: this field takes 0 to 1",
+          "scenes/Red.json: A [MeshRenderer].color: colour channels run from 0 to 1, but channel 0 is 2",
+          "scenes/Scaled.json: Floor transform: scale [100000000.0,1,1] is out of range: each part stays "
+          "within 10000 either way",
+          "scenes/Twice.json: objects[0].components[0].fields: the key \"volume\" is given twice in this "
+          "object",
+          "scenes/Up.json: GameObject: template '../Outside.json' can't be loaded (" + outside +
+              "../Outside.json')",
+          "scenes/Wide.json: Floor [BoxCollider].size: 100000000 is out of range: this field takes 0 to "
+          "10000 in each part",
+          "templates/Deep.json: root.children[0][0][0][0][0][0]...: arrays and objects are nested deeper "
+          "than 256 levels",
+      }));
+}

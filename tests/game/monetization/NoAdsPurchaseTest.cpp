@@ -200,6 +200,27 @@ TEST_F(NoAdsPurchaseTest, TheStoreIsInitialisedOnceAcrossSceneRestarts) {
   EXPECT_TRUE(SaveLoader::IsNoAdsBought());
 }
 
+TEST_F(NoAdsPurchaseTest, TheAdsFreeIdIsRegisteredOnce) {
+  purchaser->Init(kNoAds, {kNoAds, "other.item"}, {"coins"});
+  world.RunFor(1.0f);
+  auto init = StoreService::Current().recorder().Calls("initialize");
+  ASSERT_EQ(init.size(), 1u);
+  EXPECT_EQ(std::get<int>(*init[0].params.Find("products")), 3);
+  EXPECT_EQ(purchaser->adsFreeSKU, kNoAds);
+}
+
+TEST_F(NoAdsPurchaseTest, APurchaserMadeOnDemandSaysSoAndStillWorks) {
+  engine::Object::DestroyImmediate(purchaser->gameObject());
+  MobileInAppPurchaser* made = MobileInAppPurchaser::Instance();
+  EXPECT_EQ(world.logs().Count(LogLevel::Error, "MobileInAppPurchaser wasn't created yet!"), 1);
+  EXPECT_EQ(made->gameObject()->name(), "MobileInAppPurchaser");
+  purchaser = made;
+  StartAndWaitForStore();
+  manager->BuyNoAds();
+  world.Step(5);
+  EXPECT_TRUE(SaveLoader::IsNoAdsBought());
+}
+
 TEST_F(NoAdsPurchaseTest, AStoredFlagAppliesNoAdsAtStart) {
   platform::PlayerPrefs::SetInt(SaveKeys::NoAdsBought, 1);
   openButton->gameObject()->SetActive(true);
