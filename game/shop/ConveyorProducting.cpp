@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/ChoosedToy.h"
+#include "game/shop/EnumName.h"
 #include "game/ui/ConstructorPopup.h"
 
 ENGINE_REGISTER_COMPONENT(ConveyorProducting);
@@ -66,7 +67,7 @@ void ConveyorProducting::OnConstructorStart() {
   StartLine();
   if (onProductionStarted_) onProductionStarted_();
   if (auto* analytics = Refactoring::analytics::Analytics::Instance.get())
-    analytics->SendProductionStarted(PortableTypeName(chosen->portableType()));
+    analytics->SendProductionStarted(EnumName(chosen->portableType()));
 }
 
 bool ConveyorProducting::IsAtAssemblyPoint(const ToyREF* toy) const {

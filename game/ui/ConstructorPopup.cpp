@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/Sounds.h"
 #include "game/shop/ChoosedToy.h"
+#include "game/shop/EnumName.h"
 #include "game/shop/ToyREF.h"
 #include "platform/Haptics.h"
 
@@ -130,7 +131,7 @@ void ConstructorPopup::ChooseToy(ToyName name) {
       return;
     }
   }
-  throw std::runtime_error("ConstructorPopup: no shown toy button for " + std::string(ToyNameText(name)));
+  throw std::runtime_error("ConstructorPopup: no shown toy button for " + EnumName(name));
 }
 
 void ConstructorPopup::StopStartPulse() {

@@ -12,6 +12,7 @@
 #include "game/monetization/AdManager.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/ChoosedToy.h"
+#include "game/shop/EnumName.h"
 #include "game/shop/ToyREF.h"
 #include "game/shop/Wallet.h"
 #include "platform/Haptics.h"
@@ -78,7 +79,7 @@ void ToyButton::TryBuyToy() {
   if (!adOfferShown) return;
   if (auto* ads = Refactoring::ads::AdManager::Instance.get()) {
     engine::Ref<ToyButton> self(this);
-    ads->ShowRewarded(-1, "Open Toy " + std::string(ToyNameText(_toyName)), [self] {
+    ads->ShowRewarded(-1, "Open Toy " + EnumName(_toyName), [self] {
       if (self) self->BuyToy();
     });
   }
@@ -97,7 +98,7 @@ void ToyButton::BuyToy() {
   // The report names the toy's own colour: before anything is chosen the catalogue's choice
   // is the TestToy, whose colour says nothing about this toy.
   if (auto* analytics = Refactoring::analytics::Analytics::Instance.get())
-    analytics->SendToyBuy(ToyNameText(_toyName), PortableTypeName(_portableType), _toyCost);
+    analytics->SendToyBuy(EnumName(_toyName), EnumName(_portableType), _toyCost);
   platform::Haptics::Light();
   AnyBought.Invoke(this);
 }

@@ -32,7 +32,7 @@ TEST_F(Chooser, AColourWithNothingBoughtShowsItsFourToysAndTheTestToyWithStartOf
             (std::vector<ToyName>{ToyName::BlueTeddy, ToyName::Tobbin, ToyName::Zellik, ToyName::Hopwick}));
   for (auto& b : popup->_toyButtons)
     EXPECT_EQ(b->gameObject()->activeSelf(), b->_portableType == PortableType::BlueToy)
-        << ToyNameText(b->_toyName);
+        << EnumName(b->_toyName);
   ASSERT_NE(catalogue->chosenToy(), nullptr);
   EXPECT_EQ(catalogue->chosenToy()->toyName(), ToyName::TestToy);
   EXPECT_TRUE(catalogue->chosenToy()->gameObject()->activeSelf());
