@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/characters/ClothesChooser.h"
@@ -118,10 +119,9 @@ struct Sign {
     auto* text = world.Create("Count");
     text->transform()->SetParent(holder->transform(), false);
     indicators->_currentItemsText.Reset(text->AddComponent<engine::Text>());
-    for (const char* name : {"Angry", "Sad"}) {
-      auto* face = world.Create(name);
-      indicators->_emoji.emplace_back(face->AddComponent<engine::ParticleSystem>());
-    }
+    for (const char* path : {"templates/customer/EmojiAngry.json", "templates/customer/EmojiSad.json"})
+      indicators->_emoji.emplace_back(
+          engine::Template::Load(path)->root()->GetComponent<engine::ParticleSystem>());
   }
   bool Shown(const engine::Component* c) const { return c->gameObject()->activeSelf(); }
 
@@ -178,7 +178,8 @@ TEST(BotStatesTest, TheCustomersSignFollowsItsShopping) {
   ci->Hide(false);
   ASSERT_EQ(sign.root->transform()->childCount(), before + 1);
   engine::Transform* face = sign.root->transform()->GetChild(before);
-  EXPECT_NE(face->GetComponent<engine::ParticleSystem>(), nullptr);
+  ASSERT_NE(face->GetComponent<engine::ParticleSystem>(), nullptr);
+  EXPECT_TRUE(face->GetComponent<engine::ParticleSystem>()->isPlaying());
   EXPECT_TRUE(face->gameObject()->activeInHierarchy());
   EXPECT_LT(engine::Vector3::Distance(face->position(), ci->_cashOut->transform()->position()), 1e-4f);
 }
