@@ -19,4 +19,6 @@ void PopupZone::OnPlayerEnter(ItemStack*) {
   Entered.Invoke();
 }
 
-void PopupZone::OnPlayerExit() { Exited.Invoke(); }
+void PopupZone::OnPlayerExit() {
+  Exited.Invoke();
+}

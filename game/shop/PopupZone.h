@@ -13,7 +13,9 @@ class PopupZone : public ZoneREF {
   using EnteredListener = engine::Delegate<PopupZoneType>;
 
   static engine::Event<PopupZoneType> PopupZoneEntered;
-  static engine::Connection AddPopupZoneEnteredListener(const EnteredListener& l) { return PopupZoneEntered.Add(l); }
+  static engine::Connection AddPopupZoneEnteredListener(const EnteredListener& l) {
+    return PopupZoneEntered.Add(l);
+  }
   static void RemovePopupZoneEnteredListener(const EnteredListener& l) { PopupZoneEntered.Remove(l); }
 
   void Fields(engine::FieldVisitor& v) override;

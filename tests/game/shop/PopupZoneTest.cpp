@@ -52,7 +52,8 @@ TEST(PopupZoneTest, EachEntryOpensThePopupOfItsKindAndLeavingClosesNothing) {
   std::vector<std::string> heard;
   auto opened = upgrades->Opened.AddLambda([&heard] { heard.push_back("upgrades opened"); });
   auto chosen = chooser->Opened.AddLambda([&heard] { heard.push_back("chooser opened"); });
-  auto forward = PopupZone::PopupZoneEntered.AddLambda([&registry](PopupZoneType t) { registry.OpenPopupByType(t); });
+  auto forward =
+      PopupZone::PopupZoneEntered.AddLambda([&registry](PopupZoneType t) { registry.OpenPopupByType(t); });
 
   PopupZone* zone = MakeZone(PopupZoneType::UpgradeZone);
   auto entered = zone->Entered.AddLambda([&heard] { heard.push_back("entered"); });
@@ -66,7 +67,8 @@ TEST(PopupZoneTest, EachEntryOpensThePopupOfItsKindAndLeavingClosesNothing) {
   world.RunFor(0.6f);
   EXPECT_NEAR(upgrades->transform()->localPosition().x, 0.0f, 1e-3f) << "still open after leaving";
   zone->PlayerEntered(walker);
-  EXPECT_EQ(heard, (std::vector<std::string>{"upgrades opened", "entered", "exited", "upgrades opened", "entered"}))
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"upgrades opened", "entered", "exited", "upgrades opened", "entered"}))
       << "the popup registered twice opens once per entry; the chooser never";
 }
 
