@@ -52,7 +52,7 @@ TEST_F(ToyChooserRenderTest, TheOpenChooserShowsTheLinesToysTheirPricesAndTheCho
   ASSERT_TRUE(shot.WritePng(ShotPath(*world, "toy-chooser.png"), error)) << error;
 
   // The panel covers the middle of the screen in its cream colour.
-  const int w = window->width(), h = window->height();
+  const int h = window->height();
   auto px = shot.At(70, h - 140);
   EXPECT_GT(px[0], 200);
   EXPECT_GT(px[1], 200);
