@@ -123,7 +123,8 @@ TEST(BotTakePutTest, PutFillsTheShelfAndThrowsAwayWhatDoesNotFit) {
   ZoneFixture zones(world);
   BotFixture bots(world);
   engine::AnimatorController machine;
-  for (const char* p : {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
+  for (const char* p :
+       {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
     machine.AddParameter(p, AnimatorParameterType::Bool);
   machine.AddState("Put", {"FSM_PUT"});
   bots.Bot(machine, {5, 0, 1});
@@ -137,7 +138,8 @@ TEST(BotTakePutTest, PutFillsTheShelfAndThrowsAwayWhatDoesNotFit) {
   auto* put = bots.animator->GetBehaviour<FSM_PUT>();
   put->_container = &hands;
   put->_storageToPut.Reset(shelf);
-  for (const char* p : {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
+  for (const char* p :
+       {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
     bots.animator->SetBool(p, true);
   bots.animator->SetEnabled(true);
   world.Step();  // enters and puts the top toy
@@ -146,9 +148,11 @@ TEST(BotTakePutTest, PutFillsTheShelfAndThrowsAwayWhatDoesNotFit) {
   world.Step(2);
   EXPECT_EQ(hands.Count(), 0);
   EXPECT_EQ(shelf->Count(), 2);
-  EXPECT_TRUE(bots.animator->GetBool(BotParameters::TargetReached)) << "cleared on the update that finds none";
+  EXPECT_TRUE(bots.animator->GetBool(BotParameters::TargetReached))
+      << "cleared on the update that finds none";
   world.Step();
-  for (const char* p : {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
+  for (const char* p :
+       {BotParameters::TargetReached, BotParameters::HaveEnoughToys, BotParameters::AnyAbleShelf})
     EXPECT_FALSE(bots.animator->GetBool(p)) << p;
   world.Step();
   int alive = 0;

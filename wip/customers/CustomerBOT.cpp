@@ -47,7 +47,8 @@ void CustomerBOT::Init(std::vector<PortableType> list) {
   fullShoppingList = shoppingList;
   wallet = std::make_unique<Wallet>(kWalletMoney);
   engine::Transform* moneyPoint = _places.empty() ? transform() : _places.front().get();
-  stack = std::make_unique<PlayerItemStack>(_places, static_cast<int>(_places.size()), *wallet, moneyPoint, false);
+  stack = std::make_unique<PlayerItemStack>(_places, static_cast<int>(_places.size()), *wallet, moneyPoint,
+                                            false);
   stack->ItemPlaced.Add(this, &CustomerBOT::OnItemPlaced);
   ChooseNextTarget();
   if (ClothesChooser* clothes = _clothesChooser.get()) clothes->RandomizeOutfit();
@@ -92,12 +93,14 @@ void CustomerBOT::ChooseNextTarget() {
   ZonesRegistry* registry = ZonesRegistry::Instance;
   if (!shoppingList.empty()) {
     if (registry) targetZone.Reset(registry->RandomShelfOfType<ShelfMarker>(shoppingList.front()));
-    if (CustomerIndicators* sign = _customerIndicators.get()) sign->ShowShoppingList(*stack, shoppingList, fullShoppingList);
+    if (CustomerIndicators* sign = _customerIndicators.get())
+      sign->ShowShoppingList(*stack, shoppingList, fullShoppingList);
   } else {
     bool gift = engine::Random::Range(0.0f, 1.0f) < _chanceToTakeGiftBox && registry &&
                 registry->AnyOfClass<GiftsZone>() && !giftChosen;
     if (gift) {
-      ZoneREF* zone = registry->Nearest(transform(), [](ZoneREF* z) { return z->GetComponent<GiftsZone>() != nullptr; });
+      ZoneREF* zone =
+          registry->Nearest(transform(), [](ZoneREF* z) { return z->GetComponent<GiftsZone>() != nullptr; });
       targetZone.Reset(zone ? zone->GetComponent<StorageZone>() : nullptr);
       if (!giftIntroShown && zone) {
         if (CamerasHandler* cameras = CamerasHandler::Instance.get())
@@ -115,9 +118,10 @@ void CustomerBOT::ChooseNextTarget() {
       if (CustomerIndicators* sign = _customerIndicators.get()) sign->ShowGift();
     } else {
       ZoneREF* zone =
-          registry ? registry->Nearest(transform(),
-                                       [](ZoneREF* z) { return z->GetComponent<CashMachineMarker>() != nullptr; })
-                   : nullptr;
+          registry
+              ? registry->Nearest(transform(),
+                                  [](ZoneREF* z) { return z->GetComponent<CashMachineMarker>() != nullptr; })
+              : nullptr;
       targetZone.Reset(zone ? zone->GetComponent<StorageZone>() : nullptr);
       if (CustomerIndicators* sign = _customerIndicators.get()) sign->ShowCash();
     }

@@ -47,7 +47,8 @@ void CustomerSpawner::TrySpawn() {
   int maxCount = std::clamp(static_cast<int>(shelves.size()) + 2, 1, kMaxListLength);
   auto list = MakeShoppingList(maxCount);
   // Nothing on sale yet: no one comes in, and the wait starts again.
-  if (!list.empty() && Spawn(spawnPoints.front().get(), std::move(list)) && customers.size() <= 1) PlaySpawnCue();
+  if (!list.empty() && Spawn(spawnPoints.front().get(), std::move(list)) && customers.size() <= 1)
+    PlaySpawnCue();
   spawnTimer = 0.0f;
   nextSpawnDelay = ComputeSpawnDelay();
 }
@@ -70,7 +71,8 @@ void CustomerSpawner::SpawnNow() {
     engine::Log::Warning("No active customer spawn point: no customer comes in");
     return;
   }
-  engine::Transform* point = active[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(active.size())))];
+  engine::Transform* point =
+      active[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(active.size())))];
   auto list = MakeShoppingList(1);
   if (list.empty()) {
     engine::Log::Warning("Nothing on sale yet: no customer comes in");
@@ -85,7 +87,8 @@ float CustomerSpawner::ComputeSpawnDelay() {
   shelves.clear();
   int full = 0;
   if (ZonesRegistry* registry = ZonesRegistry::Instance) {
-    for (ZoneREF* zone : registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
+    for (ZoneREF* zone :
+         registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
       auto* shelf = zone->GetComponent<StorageZone>();
       if (!shelf) continue;
       shelves.emplace_back(shelf);
@@ -102,9 +105,11 @@ std::vector<PortableType> CustomerSpawner::SellableKinds() const {
   ZonesRegistry* registry = ZonesRegistry::Instance;
   if (!registry) return kinds;
   std::vector<PortableType> made;
-  for (ZoneREF* zone : registry->FindAll([](ZoneREF* z) { return z->GetComponent<ConveyorREF>() != nullptr; }))
+  for (ZoneREF* zone :
+       registry->FindAll([](ZoneREF* z) { return z->GetComponent<ConveyorREF>() != nullptr; }))
     made.push_back(zone->GetComponent<ConveyorREF>()->_portableTypeToProduct);
-  for (ZoneREF* zone : registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
+  for (ZoneREF* zone :
+       registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
     auto* shelf = zone->GetComponent<StorageZone>();
     if (!shelf) continue;
     PortableType kind = shelf->PortableType;

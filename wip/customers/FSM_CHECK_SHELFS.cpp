@@ -27,7 +27,8 @@ void FSM_CHECK_SHELFS::OnStateUpdate(engine::Animator& animator) {
   for (StorageZone* shelf : registry->ShelvesInArea<ShelfMarker>(_areaNumber))
     if (!shelf->IsFull()) open.push_back(shelf);
   if (open.empty()) return;
-  StorageZone* chosen = open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
+  StorageZone* chosen =
+      open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))];
   ShelfFound.Invoke(chosen);
   animator.SetBool(BotParameters::AnyAbleShelf, true);
   animator.SetBool(BotParameters::TargetReached, false);

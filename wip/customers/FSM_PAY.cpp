@@ -23,7 +23,8 @@ void FSM_PAY::OnStateUpdate(engine::Animator& animator) {
   StorageZone* cash = _cashMachine.get();
   // The cash machine's marker on the same object says whether someone is at the till.
   auto* staff = cash ? cash->GetComponent<IStaffPlace>() : nullptr;
-  if (_totalToysCost > 0 && _currentTime > kBillInterval && staff && staff->IsAttended() && _containerWithWallet) {
+  if (_totalToysCost > 0 && _currentTime > kBillInterval && staff && staff->IsAttended() &&
+      _containerWithWallet) {
     // A wallet that has run dry mints no bill: what it still owes is written off rather than
     // keeping the customer at the till for good.
     Item* bill = _containerWithWallet->TakeOfType(PortableType::Money, false);

@@ -50,7 +50,8 @@ engine::Routine GiftsZone::PackGift() {
   for (const auto& ref : source->Items())
     if (auto* valued = dynamic_cast<IValued*>(ref.get())) sum += static_cast<float>(valued->Value());
   GiftBoxWithToys* box = nullptr;
-  if (GiftBoxWithToys* original = _giftBoxPref.get()) box = engine::Instantiate(original, _giftBoxPoint.get());
+  if (GiftBoxWithToys* original = _giftBoxPref.get())
+    box = engine::Instantiate(original, _giftBoxPoint.get());
   if (!box) {
     packingContainer = nullptr;
     co_return;
