@@ -20,7 +20,11 @@ void FSM_TAKE::OnStateUpdate(engine::Animator& animator) {
     // toy that has just arrived would send the customer on to a new target instead of out.
     engine::Ref<engine::Animator> self(&animator);
     TimedOut.Invoke();
-    if (!self || animator.GetBool(BotParameters::EndOfShopping)) return;
+    if (!self) return;
+    const engine::AnimatorController* machine = animator.controller();
+    if (machine && machine->ParameterIndex(BotParameters::EndOfShopping) >= 0 &&
+        animator.GetBool(BotParameters::EndOfShopping))
+      return;
   }
   StorageZone* zone = _storageZoneToTake.get();
   if (!zone || !_container) return;
