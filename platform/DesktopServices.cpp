@@ -11,6 +11,7 @@
 #include "platform/SdkCallLog.h"
 #include "platform/SdkRandom.h"
 #include "platform/SdkSettings.h"
+#include "platform/SimulatedAdMediation.h"
 #include "platform/StoreService.h"
 
 namespace platform {
@@ -35,9 +36,11 @@ std::filesystem::path InstallDesktopServices(const std::string& dataDir) {
   return dir;
 }
 
-bool StartSdkStandIns(std::uint64_t seed, const std::string& configFile, std::string& error) {
+bool StartSdkStandIns(std::uint64_t seed, const std::string& configFile, bool windowed, std::string& error) {
   SdkRandom::InitState(seed);
-  return SdkSettings::LoadForRun(configFile, error);
+  if (!SdkSettings::LoadForRun(configFile, error)) return false;
+  AdMediation::SetCurrent(std::make_unique<SimulatedAdMediation>(windowed));
+  return true;
 }
 
 }  // namespace platform

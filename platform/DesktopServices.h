@@ -18,7 +18,8 @@ std::filesystem::path InstallDesktopServices(const std::string& dataDir);
 
 // Prepares the stand-ins of the phone's SDKs for a run in the current engine: their random
 // streams from the run's seed, their settings from the data asset and `configFile` (none
-// when empty). False with the reason in `error` when the settings can't be loaded.
-bool StartSdkStandIns(std::uint64_t seed, const std::string& configFile, std::string& error);
+// when empty), and services that wait for the player in a window (`windowed`) or play out
+// by themselves headless. False with the reason in `error` when the settings can't be loaded.
+bool StartSdkStandIns(std::uint64_t seed, const std::string& configFile, bool windowed, std::string& error);
 
 }  // namespace platform

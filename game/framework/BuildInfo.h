@@ -11,4 +11,6 @@ struct BuildInfo {
 #endif
   static inline bool isDebugBuild = kDebugBuildDefault;
   static inline bool isEditor = false;
+  // The version players see in the store; the ad targeting reports it.
+  static constexpr const char* applicationVersion = "1.0.0";
 };

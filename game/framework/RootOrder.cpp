@@ -14,7 +14,7 @@
 ENGINE_REGISTER_COMPONENT(RootOrder);
 
 namespace {
-// The ad facade comes with the ads work; until then the shop starts without it and says so.
+// The ad facade is scene data; a shop scene built without one starts without ads and says so.
 void SkipEmpty(const char* field) {
   engine::Log::Warning(std::string("RootOrder: field \"") + field +
                        "\" is empty; its initialisation is skipped");
@@ -24,6 +24,7 @@ void SkipEmpty(const char* field) {
 void RootOrder::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
   v.Field("_compositeRoots", _compositeRoots);
+  v.Field("_adManager", _adManager);
   v.Field("_analytics", _analytics);
   v.Field("_sounds", _sounds);
   v.Field("_inAppManager", _inAppManager);
@@ -31,7 +32,10 @@ void RootOrder::Fields(engine::FieldVisitor& v) {
 
 void RootOrder::Awake() {
   engine::Time::targetFrameRate = kTargetFrameRate;
-  SkipEmpty("_adManager");
+  if (_adManager)
+    _adManager->Init();
+  else
+    SkipEmpty("_adManager");
   Required(_analytics, "_analytics").Init();
   Required(_sounds, "_sounds").Init();
 

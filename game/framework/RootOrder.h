@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/CompositeRoot.h"
 #include "game/framework/Sounds.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/Analytics.h"
 #include "game/monetization/InAppManager.h"
 
@@ -20,6 +21,7 @@ class RootOrder : public engine::Behaviour {
   void Awake() override;
 
   std::vector<engine::Ref<CompositeRoot>> _compositeRoots;
+  engine::Ref<Refactoring::ads::AdManager> _adManager;
   engine::Ref<Refactoring::analytics::Analytics> _analytics;
   engine::Ref<Refactoring::feeling::Sounds> _sounds;
   engine::Ref<Refactoring::InApp::InAppManager> _inAppManager;

@@ -31,6 +31,11 @@ class LateRoot : public PlainRoot, public ILateLoadable {
  public:
   void LateLoadState() override { g_steps.push_back(name() + ".late"); }
 };
+const Refactoring::ads::AdManager* g_facadeAtCompose = nullptr;
+class FacadeProbeRoot : public CompositeRoot {
+ public:
+  void ComposeRoot() override { g_facadeAtCompose = Refactoring::ads::AdManager::Instance.get(); }
+};
 class ThrowingRoot : public CompositeRoot {
  public:
   void ComposeRoot() override { throw std::runtime_error("compose failed"); }
@@ -98,6 +103,17 @@ TEST_F(RootOrderTest, EmptyListStillSetsTheRateAndStartsTheServices) {
     }
   }
   EXPECT_EQ(warnings, 2);  // and the purchaser made on demand has no online services to wait for
+}
+
+TEST_F(RootOrderTest, TheAdFacadeIsInitialisedBeforeAnyRootRuns) {
+  auto* ads = world.Create("AdManager")->AddComponent<Refactoring::ads::AdManager>();
+  order->_adManager.Reset(ads);
+  Root<FacadeProbeRoot>("player");
+  Run();
+  EXPECT_EQ(g_facadeAtCompose, ads);
+  EXPECT_EQ(world.logs().Count(LogLevel::Warning,
+                               "RootOrder: field \"_adManager\" is empty; its initialisation is skipped"),
+            0);
 }
 
 // Without its sound table the shop would play silently with nothing said; it is scene data
