@@ -10,6 +10,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Sprite.h"
+#include "game/framework/EnumText.h"
 
 ENGINE_REGISTER_COMPONENT(CustomerIndicators);
 
@@ -34,8 +35,7 @@ void CustomerIndicators::ShowShoppingList(const ItemStack& stack, const std::vec
   if (list.empty()) return;
   PortableType wanted = list.front();
   if (engine::Image* icon = _currentItemInShopList.get())
-    icon->SetSprite(
-        engine::Resources::Load<engine::Sprite>(std::string(kSpriteFolder) + PortableTypeName(wanted)));
+    icon->SetSprite(engine::Resources::Load<engine::Sprite>(std::string(kSpriteFolder) + EnumText(wanted)));
   if (engine::Text* text = _currentItemsText.get()) {
     const auto& items = stack.Items();
     auto carried = std::count_if(items.begin(), items.end(), [wanted](const engine::Ref<Item>& item) {
