@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the UI's round sprites (joystick base and knob) as RGBA PNGs under data/assets/sprites/.
+"""Makes the UI's simple sprites (joystick base and knob, arrows) as RGBA PNGs under data/assets/sprites/.
 
 Plain Python (zlib and struct) so it runs anywhere; the files are committed and the build never
 runs it. Edges are anti-aliased by coverage.
@@ -45,12 +45,29 @@ def disc(size, rgb, alpha, ring=None):
     return pixel
 
 
+def arrow(size, rgb, up):
+    """A solid triangle pointing up or down, anti-aliased along its slanted sides."""
+
+    def pixel(x, y):
+        v = y / size if up else 1.0 - y / size  # 0 at the tip's end, 1 at the base's end
+        if v < 0.15 or v > 0.85:
+            return bytes([rgb[0], rgb[1], rgb[2], 0])
+        half = 0.42 * (v - 0.15) / 0.7
+        d = min(x / size - (0.5 - half), (0.5 + half) - x / size) * size
+        cover = max(0.0, min(1.0, d + 0.5))
+        return bytes([rgb[0], rgb[1], rgb[2], int(255 * cover)])
+
+    return pixel
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "assets", "sprites")
     os.makedirs(out, exist_ok=True)
     png(os.path.join(out, "JoystickBackground.png"), 128, disc(128, (255, 255, 255), 0.55, ring=6))
     png(os.path.join(out, "JoystickHandle.png"), 64, disc(64, (255, 255, 255), 0.95))
     png(os.path.join(out, "Circle.png"), 64, disc(64, (255, 255, 255), 1.0))
+    png(os.path.join(out, "ArrowUp.png"), 64, arrow(64, (255, 255, 255), True))
+    png(os.path.join(out, "ArrowDown.png"), 64, arrow(64, (255, 255, 255), False))
 
 
 if __name__ == "__main__":

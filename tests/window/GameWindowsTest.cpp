@@ -1,0 +1,73 @@
+// The game's windows on the real scenes, as a new player sees them in the window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/GDPRWindow.h"
+#include "game/ui/RateUsWindow.h"
+#include "game/ui/SettingsPopup.h"
+#include "platform/SimulatedAdMediation.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+
+template <class T>
+T* Find() {
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+    for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+      if (T* t = root->GetComponentInChildren<T>(true)) return t;
+  return nullptr;
+}
+
+void Keep(const engine::sdl::Screenshot& shot, const char* name) {
+  std::string error;
+  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
+    ASSERT_TRUE(shot.WritePng(std::string(dir) + "/" + name, error)) << error;
+  }
+}
+
+int Brightness(const engine::sdl::Screenshot& shot, int x, int y) {
+  auto p = shot.At(x, y);
+  return p[0] + p[1] + p[2];
+}
+
+TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOverTheShop) {
+  platform::AdMediation::SetCurrent(std::make_unique<platform::SimulatedAdMediation>(/*interactive=*/true));
+  ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
+  // The scene leaves the window unarmed; a build that wants it arms it before the ad SDK is up.
+  auto* consent = Find<GDPRWindow>();
+  ASSERT_TRUE(consent);
+  consent->ArmConsentWindow();
+  world->RunFor(4.5f);
+  ASSERT_TRUE(consent->_canvas->enabled()) << "a new player is asked once the ad SDK is up";
+  const auto asked = Frame();
+  Keep(asked, "consent-window.png");
+  EXPECT_GT(Brightness(asked, 270, 600), 3 * 200) << "the window's light box";
+
+  consent->_acceptButton->Press();
+  world->RunFor(0.6f);
+  EXPECT_FALSE(consent->_canvas->enabled());
+
+  auto* settings = Find<SettingsPopup>();
+  ASSERT_TRUE(settings);
+  settings->_openButton->Press();
+  world->RunFor(0.6f);
+  const auto panel = Frame();
+  Keep(panel, "settings-panel.png");
+  EXPECT_TRUE(settings->_settingsPopup->activeSelf());
+
+  settings->_rateUs->Press();
+  world->RunFor(0.6f);
+  const auto rate = Frame();
+  Keep(rate, "rate-us-window.png");
+  EXPECT_GT(Brightness(rate, 100, 330), 3 * 200) << "the rate-us panel in the middle";
+  EXPECT_LT(Brightness(rate, 20, 60), Brightness(panel, 20, 60)) << "the game darkens behind it";
+}
+
+}  // namespace
