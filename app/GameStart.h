@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 // Starts the game in the current engine: loads the boot scene, whose framework object then
 // initialises the services and loads the shop behind the load screen. Both the window and the

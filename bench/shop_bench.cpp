@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/shop/MovingItems.h"
+#include "game/shop/StorageZone.h"
 #include "game/shop/ToyREF.h"
 
 namespace {
@@ -50,5 +51,34 @@ void BM_Flights(benchmark::State& state) {
   state.counters["ns_per_flight"] = totalNs / static_cast<double>(steps * items);
 }
 BENCHMARK(BM_Flights)->Unit(benchmark::kMicrosecond);
+
+// 300 container zones (storage zones, which count their take timer every frame) with their
+// put and take repeaters idle: nobody is inside. The cost of a whole frame, shared out per zone.
+void BM_IdleZones(benchmark::State& state) {
+  const int zones = 300;
+  engine::testing::World world;
+  for (int i = 0; i < zones; ++i) {
+    GameObject* go = world.Create("Zone");
+    go->transform()->SetPosition({static_cast<float>(i % 20) * 3, 0, static_cast<float>(i / 20) * 3});
+    auto* visual = GameObject::Create("Pad", go->transform())->AddComponent<ZoneVisual>();
+    auto* zone = go->AddComponent<StorageZone>();
+    zone->_zoneVisual.Reset(visual);
+    zone->PortableType = PortableType::RedToy;
+    for (int s = 0; s < 12; ++s)
+      zone->_places.emplace_back(GameObject::Create("Slot", go->transform())->transform());
+    zone->Init(false);
+  }
+  world.Step(30);
+  double totalNs = 0.0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    world.Step();
+    totalNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    ++frames;
+  }
+  state.counters["ns_per_zone"] = totalNs / static_cast<double>(frames * zones);
+}
+BENCHMARK(BM_IdleZones)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

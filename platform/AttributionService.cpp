@@ -2,24 +2,18 @@
 
 #include <memory>
 
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 
 namespace platform {
 
 namespace {
-std::unique_ptr<AttributionService>& Slot() {
-  static auto active = std::make_unique<AttributionService>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<AttributionService>(); });
-
 int Length(std::string_view s) {
   return static_cast<int>(s.size());
 }
 }  // namespace
 
 AttributionService& AttributionService::Current() {
-  return *Slot();
+  return CurrentService<AttributionService>::Get();
 }
 
 void AttributionService::SetDebug(bool on) {

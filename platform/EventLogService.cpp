@@ -2,20 +2,12 @@
 
 #include <memory>
 
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<EventLogService>& Slot() {
-  static auto active = std::make_unique<EventLogService>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<EventLogService>(); });
-}  // namespace
-
 EventLogService& EventLogService::Current() {
-  return *Slot();
+  return CurrentService<EventLogService>::Get();
 }
 
 void EventLogService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {

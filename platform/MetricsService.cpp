@@ -2,21 +2,13 @@
 
 #include <memory>
 
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 #include "platform/SdkSettings.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<MetricsService>& Slot() {
-  static auto active = std::make_unique<MetricsService>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<MetricsService>(); });
-}  // namespace
-
 MetricsService& MetricsService::Current() {
-  return *Slot();
+  return CurrentService<MetricsService>::Get();
 }
 
 bool MetricsService::ClientAvailable() {

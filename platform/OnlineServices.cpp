@@ -2,21 +2,13 @@
 
 #include <memory>
 
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 #include "platform/SdkSettings.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<OnlineServices>& Slot() {
-  static auto active = std::make_unique<OnlineServices>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<OnlineServices>(); });
-}  // namespace
-
 OnlineServices& OnlineServices::Current() {
-  return *Slot();
+  return CurrentService<OnlineServices>::Get();
 }
 
 void OnlineServices::Initialize(const std::string& environment, std::function<void(bool ok)> done) {

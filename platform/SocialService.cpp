@@ -2,22 +2,14 @@
 
 #include <memory>
 
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 #include "platform/SdkDialog.h"
 #include "platform/SdkSettings.h"
 
 namespace platform {
 
-namespace {
-std::unique_ptr<SocialService>& Slot() {
-  static auto active = std::make_unique<SocialService>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<SocialService>(); });
-}  // namespace
-
 SocialService& SocialService::Current() {
-  return *Slot();
+  return CurrentService<SocialService>::Get();
 }
 
 void SocialService::Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) {

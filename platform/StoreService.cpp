@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "platform/CurrentService.h"
 #include "platform/SdkDialog.h"
 #include "platform/SdkSettings.h"
 #include "platform/StoreReceipt.h"
@@ -17,12 +17,6 @@ namespace {
 const StoreSettings& Settings() {
   return SdkSettings::Current().store;
 }
-
-std::unique_ptr<StoreService>& Slot() {
-  static auto active = std::make_unique<StoreService>();
-  return active;
-}
-engine::StaticReset reset([] { Slot() = std::make_unique<StoreService>(); });
 
 // A stand-in for the account's purchase token: unique per purchase, worthless anywhere else.
 std::string TokenFor(const std::string& transactionId) {
@@ -53,11 +47,11 @@ const char* AnswerName(PurchaseAnswer a) {
 }  // namespace
 
 StoreService& StoreService::Current() {
-  return *Slot();
+  return CurrentService<StoreService>::Get();
 }
 
 void StoreService::Install(const std::filesystem::path& dataDir) {
-  Slot() = std::make_unique<StoreService>(dataDir);
+  CurrentService<StoreService>::Replace(std::make_unique<StoreService>(dataDir));
 }
 
 StoreService::StoreService(const std::filesystem::path& dataDir)

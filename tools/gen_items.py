@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the carried items' templates under data/templates/: the money bill, the gift box and
-one template per toy kind (data/templates/toys/<ToyName>.json).
+one template per toy kind (data/templates/toys/<ToyName>.json); and the zones' ground pad and
+count label (data/templates/zones/).
 
 Every toy is built from three parts that production lays apart and assembles: Head, Body and
 Legs are pivots at the toy's origin, each holding the primitives of its part at their place
@@ -49,14 +50,15 @@ def mesh(name, primitive, color, position, scale, rotation=None):
 
 
 def head_parts(style, main, accent):
-    """Primitives of the head, around y = 0.62."""
+    """Primitives of the head, around y = 0.62. The face looks along +Z: assembled toys are
+    turned half round (Assemble), so they face -Z, towards the player's camera."""
     y = 0.62
     parts = []
     if style == 0:  # teddy: round head, round ears, snout
         parts += [mesh("Skull", "Sphere", main, (0, y, 0), (0.34, 0.32, 0.32)),
                   mesh("EarL", "Sphere", main, (-0.15, y + 0.15, 0), (0.12, 0.12, 0.08)),
                   mesh("EarR", "Sphere", main, (0.15, y + 0.15, 0), (0.12, 0.12, 0.08)),
-                  mesh("Snout", "Sphere", accent, (0, y - 0.04, -0.15), (0.14, 0.11, 0.08))]
+                  mesh("Snout", "Sphere", accent, (0, y - 0.04, 0.15), (0.14, 0.11, 0.08))]
     elif style == 1:  # block head with a flat top
         parts += [mesh("Skull", "Box", main, (0, y, 0), (0.32, 0.28, 0.28)),
                   mesh("Band", "Box", accent, (0, y + 0.1, 0), (0.34, 0.06, 0.30))]
@@ -68,8 +70,8 @@ def head_parts(style, main, accent):
         parts += [mesh("Skull", "Sphere", main, (0, y, 0), (0.30, 0.30, 0.30)),
                   mesh("EarL", "Capsule", accent, (-0.08, y + 0.25, 0), (0.07, 0.12, 0.05)),
                   mesh("EarR", "Capsule", accent, (0.08, y + 0.25, 0), (0.07, 0.12, 0.05))]
-    parts += [mesh("EyeL", "Sphere", DARK, (-0.07, y + 0.03, -0.14), (0.05, 0.05, 0.03)),
-              mesh("EyeR", "Sphere", DARK, (0.07, y + 0.03, -0.14), (0.05, 0.05, 0.03))]
+    parts += [mesh("EyeL", "Sphere", DARK, (-0.07, y + 0.03, 0.14), (0.05, 0.05, 0.03)),
+              mesh("EyeR", "Sphere", DARK, (0.07, y + 0.03, 0.14), (0.05, 0.05, 0.03))]
     return parts
 
 
@@ -78,12 +80,12 @@ def body_parts(style, main, accent):
     y = 0.32
     if style == 1:
         return [mesh("Torso", "Box", main, (0, y, 0), (0.34, 0.32, 0.26)),
-                mesh("Belly", "Box", accent, (0, y, -0.12), (0.2, 0.2, 0.04))]
+                mesh("Belly", "Box", accent, (0, y, 0.12), (0.2, 0.2, 0.04))]
     if style == 2:
         return [mesh("Torso", "Cylinder", main, (0, y, 0), (0.3, 0.15, 0.3)),
                 mesh("Belt", "Cylinder", accent, (0, y - 0.05, 0), (0.32, 0.03, 0.32))]
     return [mesh("Torso", "Sphere", main, (0, y, 0), (0.38, 0.36, 0.32)),
-            mesh("Belly", "Sphere", accent, (0, y - 0.02, -0.1), (0.22, 0.22, 0.14))]
+            mesh("Belly", "Sphere", accent, (0, y - 0.02, 0.1), (0.22, 0.22, 0.14))]
 
 
 def legs_parts(style, main, accent):
@@ -93,7 +95,16 @@ def legs_parts(style, main, accent):
             mesh("LegR", "Capsule", color, (0.09, 0.08, 0), (0.12, 0.06, 0.12))]
 
 
+# Toys are drawn a quarter larger than the proportions above, so that they read at the
+# player's camera distance.
+TOY_SCALE = 1.25
+
+
 def part(name, children):
+    for child in children:
+        t = child["transform"]
+        t["position"] = [round(v * TOY_SCALE, 4) for v in t["position"]]
+        t["scale"] = [round(v * TOY_SCALE, 4) for v in t["scale"]]
     return {"id": name.lower(), "name": name, "children": children}
 
 
@@ -136,7 +147,7 @@ def gift_box():
             {"type": "GiftBoxVisual", "id": "visual", "fields": {
                 "_giftBoxAnimator": {"ref": "animator"}, "_meshRenderer": {"ref": "boxMesh"},
                 "_boxSkins": skins, "_modelParent": {"ref": "model"}}},
-            {"type": "Animator", "id": "animator", "fields": {"controller": {"asset": "animators/GiftBox"}}},
+            {"type": "Animator", "id": "animator", "fields": {"controller": {"asset": "animation/GiftBoxAnimator"}}},
         ],
         "children": [
             {"id": "model", "name": "Model", "children": [
@@ -154,6 +165,45 @@ def gift_box():
     }}
 
 
+def rect(anchor_min, anchor_max, size, position=(0, 0)):
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": [0.5, 0.5],
+        "sizeDelta": list(size), "anchoredPosition": list(position)}}
+
+
+def zone_pad():
+    """The ground of a zone: a light border round a coloured square, flat on the floor. The
+    zone's ZoneVisual grows Bounds while the player stands on it; zone templates recolour
+    Bounds/Inner to tell their kind."""
+    return {"root": {
+        "name": "ZonePad",
+        "components": [{"type": "ZoneVisual", "fields": {"_visualBounds": {"ref": "bounds"}}}],
+        "children": [{"id": "bounds", "name": "Bounds", "transform": {"position": [0, 0.01, 0]}, "children": [
+            mesh("Border", "Box", (0.96, 0.96, 0.92), (0, 0.015, 0), (2.4, 0.03, 2.4)),
+            mesh("Inner", "Box", (0.22, 0.58, 0.78), (0, 0.02, 0), (2.1, 0.04, 2.1)),
+        ]}],
+    }}
+
+
+def count_label():
+    """A world-space label that turns to the camera: the "3/12" of a storage zone or the price
+    of a buy zone, readable from the player's camera on a 540 x 960 window."""
+    return {"root": {
+        "name": "CountLabel",
+        "transform": {**rect((0.5, 0.5), (0.5, 0.5), (260, 100)), "scale": [0.006, 0.006, 0.006]},
+        "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
+                       {"type": "BillboardFX", "fields": {}}],
+        "children": [
+            {"name": "Back", "transform": rect((0, 0), (1, 1), (0, 0)),
+             "components": [{"type": "Image", "fields": {"color": "#1E2A38D0", "raycastTarget": False}}]},
+            {"id": "text", "name": "Text", "transform": rect((0, 0), (1, 1), (0, 0)),
+             "components": [{"type": "Text", "fields": {"color": "#FFFFFF", "raycastTarget": False,
+                                                         "text": "0", "fontSize": 70,
+                                                         "alignment": "MiddleCenter"}}]},
+        ],
+    }}
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -164,6 +214,8 @@ def write(path, data):
 def main():
     write(os.path.join(ROOT, "Money.json"), money())
     write(os.path.join(ROOT, "GiftBox.json"), gift_box())
+    write(os.path.join(ROOT, "zones", "ZonePad.json"), zone_pad())
+    write(os.path.join(ROOT, "zones", "CountLabel.json"), count_label())
     for i, (name, line) in enumerate(TOYS):
         write(os.path.join(ROOT, "toys", name + ".json"), toy(i, name, line))
     return 0

@@ -246,6 +246,8 @@ def catalogue():
     return {
         "root": {
             "name": "ToyCatalogue",
+            # Out of sight below the shop floor: only copies of the models appear in the shop.
+            "transform": {"position": [0, -20, 0]},
             "components": [{"type": "ChoosedToy", "fields": {"_toys": [{"ref": "model{}".format(i)} for i in range(len(models))]}}],
             "children": models,
         }

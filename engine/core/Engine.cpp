@@ -25,30 +25,12 @@ void Guarded(F&& f) {
   }
 }
 
-// Whether a behaviour's class overrides one of the per-frame steps. GCC can read the function
-// a virtual call would reach; elsewhere every behaviour takes part in every loop.
-bool OverridesStep(Behaviour* b, int loop) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
-  static Behaviour probe;
-  using Step = void (Behaviour::*)();
-  static constexpr Step steps[3] = {&Behaviour::Update, &Behaviour::LateUpdate, &Behaviour::FixedUpdate};
-  Step step = steps[loop];
-  return reinterpret_cast<void*>(b->*step) != reinterpret_cast<void*>(probe.*step);
-#pragma GCC diagnostic pop
-#else
-  (void)b;
-  (void)loop;
-  return true;
-#endif
-}
-
 }  // namespace
 
 bool Engine::Overrides(Behaviour* b, Loop loop) {
-  return OverridesStep(b, loop);
+  static_assert(kStepUpdate == 1 << kUpdate && kStepLateUpdate == 1 << kLateUpdate &&
+                kStepFixedUpdate == 1 << kFixedUpdate);
+  return (b->steps_ & (1u << loop)) != 0;
 }
 
 Engine::Engine() {

@@ -36,6 +36,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* p = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(p)->TakeStepsOf<T>();
     AddComponentInstance(std::move(c));
     return p;
   }

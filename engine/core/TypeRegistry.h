@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+
 namespace engine {
 
 class Asset;
@@ -56,7 +58,11 @@ class TypeRegistry {
 template <class T>
 struct ComponentRegistrar {
   explicit ComponentRegistrar(const char* name) {
-    TypeRegistry::RegisterComponent(name, typeid(T), [] { return std::make_unique<T>(); });
+    TypeRegistry::RegisterComponent(name, typeid(T), [] {
+      auto c = std::make_unique<T>();
+      if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(c.get())->TakeStepsOf<T>();
+      return c;
+    });
   }
 };
 template <class T>

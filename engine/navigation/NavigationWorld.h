@@ -5,14 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Vector3.h"
-
-class dtNavMesh;
-class dtNavMeshQuery;
-class dtCrowd;
-class dtTileCache;
-struct dtTileCacheAlloc;
-struct dtTileCacheCompressor;
-struct dtTileCacheMeshProcess;
+#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/RecastHolders.h"
 
 namespace engine {
 
@@ -21,15 +15,15 @@ class NavMeshObstacle;
 class NavMeshSurface;
 class Scene;
 
-// The engine's navigation mesh (tiled, so obstacles can carve it at run time), the crowd
-// that moves the agents on it, and the obstacles that cut it.
+// The running side of navigation: the mesh NavMeshBaker baked (tiled, so obstacles can carve
+// it at run time), the crowd that moves the agents on it, and the obstacles that cut it.
 class NavigationWorld : public EngineSystem {
  public:
   explicit NavigationWorld(Engine& engine);
   ~NavigationWorld() override;
 
   bool Bake(const NavMeshSurface& settings);
-  bool hasNavMesh() const { return navMesh_ != nullptr; }
+  bool hasNavMesh() const { return mesh_ != nullptr; }
 
   void AddAgent(NavMeshAgent* a);
   void RemoveAgent(NavMeshAgent* a);
@@ -57,16 +51,15 @@ class NavigationWorld : public EngineSystem {
   void ReconcileObstacles();
   void UncarveObstacle(NavMeshObstacle& o);
   void EnsureCrowdCapacity();
+  dtNavMesh* navMesh() const;
+  dtTileCache* tileCache() const;
 
   Engine& engine_;
   int hook_ = 0;
-  std::unique_ptr<dtTileCacheAlloc> alloc_;
-  std::unique_ptr<dtTileCacheCompressor> compressor_;
-  std::unique_ptr<dtTileCacheMeshProcess> meshProcess_;
-  dtNavMesh* navMesh_ = nullptr;
-  dtTileCache* tileCache_ = nullptr;
-  dtNavMeshQuery* query_ = nullptr;
-  dtCrowd* crowd_ = nullptr;
+  // In this order, so the query and the crowd go before the mesh they stand on.
+  std::unique_ptr<BakedNavMesh> mesh_;
+  RecastPtr<dtNavMeshQuery> query_;
+  RecastPtr<dtCrowd> crowd_;
   int crowdCapacity_ = 0;
   float agentRadius_ = 0.5f;
   float maxAgentRadius_ = 2.0f;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include "engine/application/Application.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Application.h"
 #include "engine/sdl/Gl.h"
 
 // The GL drivers keep some allocations until the process ends and are unloaded before leak

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 struct SDL_Window;
 

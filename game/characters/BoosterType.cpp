@@ -12,9 +12,3 @@ constexpr engine::EnumEntry kBoosterTypes[] = {
 std::span<const engine::EnumEntry> engine::EnumInfo<BoosterType>::Entries() {
   return kBoosterTypes;
 }
-
-const char* BoosterTypeName(BoosterType type) {
-  for (const auto& e : kBoosterTypes)
-    if (e.value == static_cast<int>(type)) return e.name;
-  return "";
-}

@@ -14,8 +14,6 @@ enum class BoosterType : std::int32_t {
   OnceMoneyRack = 3,
 };
 
-const char* BoosterTypeName(BoosterType type);
-
 template <>
 struct engine::EnumInfo<BoosterType> {
   static std::span<const engine::EnumEntry> Entries();

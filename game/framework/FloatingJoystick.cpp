@@ -20,6 +20,11 @@ void FloatingJoystick::OnPointerDown(engine::PointerEventData& eventData) {
   OnDrag(eventData);
 }
 
+void FloatingJoystick::OnDrag(engine::PointerEventData& eventData) {
+  if (pressedOnWorldUI()) return;
+  Joystick::OnDrag(eventData);
+}
+
 void FloatingJoystick::OnPointerUp(engine::PointerEventData& eventData) {
   ShowBackground(false);
   Joystick::OnPointerUp(eventData);

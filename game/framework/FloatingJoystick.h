@@ -7,5 +7,8 @@ class FloatingJoystick : public Joystick {
  public:
   void Start() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
+  // A press that went to a control in the world drives nothing until it is released: the
+  // stick isn't shown, so it must not move or report input either.
+  void OnDrag(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
 };

@@ -11,6 +11,7 @@ void PooledObject::ReturnToPool() {
     // A hand-placed object, or one whose pool is gone: parking it would lose it silently.
     throw std::logic_error("PooledObject " + name() + " has no pool to return to");
   }
-  transform()->SetParent(homeParent_.get());
+  // Already queued: the pool says so and leaves it where it is.
+  if (!queued_) transform()->SetParent(homeParent_.get());
   pool->ReturnToPoolQueue(this);
 }

@@ -32,4 +32,7 @@ class PooledObject : public engine::Behaviour {
   // The pool is owned by whoever made it; a copy outliving it must not keep it alive.
   std::weak_ptr<TemplatePool> pool_;
   engine::Ref<engine::Transform> homeParent_;
+  // Sitting in the pool's queue: a second return must not queue it twice, or the pool would
+  // hand the same object out twice.
+  bool queued_ = false;
 };

@@ -104,6 +104,13 @@ engine::Routine LoadSceneRoutine::Run(LoadSceneRoutine state, SceneController* c
     }
     co_await engine::NextFrame{};
   }
+  if (!state.operation->error().empty()) {
+    // A broken scene file: as with a refused load, the screen stays up rather than reveal an
+    // empty boot scene.
+    engine::Log::Error("SceneController: the scene with build index " + std::to_string(state.sceneIndex) +
+                       " failed to load: " + state.operation->error());
+    co_return;
+  }
   co_await engine::WaitForSeconds{kWaitAfter};
   if (screenRef) screenRef->Hide();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 
 TemplatePool::TemplatePool(PooledObject* templateObject, engine::Transform* parent)
@@ -12,7 +13,7 @@ std::shared_ptr<TemplatePool> TemplatePool::Create(PooledObject* templateObject,
                                                    engine::Transform* parent) {
   if (!templateObject) throw std::invalid_argument("TemplatePool: the template is empty");
   std::shared_ptr<TemplatePool> pool(new TemplatePool(templateObject, parent));
-  for (int i = 0; i < startCount; ++i) pool->free_.emplace_back(pool->CreateInstance(parent));
+  for (int i = 0; i < startCount; ++i) pool->Enqueue(pool->CreateInstance(parent));
   return pool;
 }
 
@@ -27,14 +28,25 @@ PooledObject* TemplatePool::CreateInstance(engine::Transform* parent) {
 PooledObject* TemplatePool::GetFromPool() {
   // A queued copy that something destroyed is simply forgotten.
   while (!free_.empty() && !free_.front()) free_.pop_front();
-  if (free_.empty()) free_.emplace_back(CreateInstance(parent_.get()));
+  if (free_.empty()) Enqueue(CreateInstance(parent_.get()));
   PooledObject* obj = free_.front().get();
   free_.pop_front();
+  obj->queued_ = false;
   obj->gameObject()->SetActive(true);
   return obj;
 }
 
 void TemplatePool::ReturnToPoolQueue(PooledObject* obj) {
+  if (obj->queued_) {
+    engine::Log::Warning("PooledObject " + obj->name() +
+                         " is already back in its pool; the second return is ignored");
+    return;
+  }
   obj->gameObject()->SetActive(false);
+  Enqueue(obj);
+}
+
+void TemplatePool::Enqueue(PooledObject* obj) {
+  obj->queued_ = true;
   free_.emplace_back(obj);
 }

@@ -27,6 +27,7 @@ class TemplatePool : public std::enable_shared_from_this<TemplatePool> {
 
  private:
   TemplatePool(PooledObject* templateObject, engine::Transform* parent);
+  void Enqueue(PooledObject* obj);
 
   engine::Ref<PooledObject> template_;
   std::deque<engine::Ref<PooledObject>> free_;

@@ -45,6 +45,11 @@ void VariableJoystick::OnPointerDown(engine::PointerEventData& eventData) {
   OnDrag(eventData);
 }
 
+void VariableJoystick::OnDrag(engine::PointerEventData& eventData) {
+  if (pressedOnWorldUI()) return;
+  Joystick::OnDrag(eventData);
+}
+
 void VariableJoystick::OnPointerUp(engine::PointerEventData& eventData) {
   if (joystickType_ != JoystickType::Fixed) ShowBackground(false);
   Joystick::OnPointerUp(eventData);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "game/framework/EnumText.h"
 #include "game/framework/SaveKeys.h"
 #include "game/framework/SingleInstance.h"
 #include "game/monetization/TimeSpanText.h"
@@ -105,6 +106,14 @@ void Analytics::SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, i
 
 void Analytics::SendToyBuy(std::string_view toyName, std::string_view portableTypeName, int cost) {
   SendBuy(std::string(toyName) + "_" + std::string(portableTypeName), cost);
+}
+
+void Analytics::SendToyBuy(ToyName toy, PortableType type, int cost) {
+  SendToyBuy(EnumText(toy), EnumText(type), cost);
+}
+
+void Analytics::SendProductionStarted(PortableType type) {
+  SendProductionStarted(EnumText(type));
 }
 
 void Analytics::SendProductionStarted(std::string_view portableTypeName) {

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/monetization/FirebaseEvents.h"
+#include "game/shop/PortableType.h"
+#include "game/shop/ToyName.h"
 #include "platform/EventParams.h"
 
 namespace Refactoring::analytics {
@@ -32,7 +34,9 @@ class Analytics : public engine::Behaviour {
   void SendZoneBuy(std::string_view zoneName, int countOfType, int cost,
                    ZonePayment paidWith = ZonePayment::Money);
   void SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, int cost);
+  void SendToyBuy(ToyName toy, PortableType type, int cost);
   void SendToyBuy(std::string_view toyName, std::string_view portableTypeName, int cost);
+  void SendProductionStarted(PortableType type);
   void SendProductionStarted(std::string_view portableTypeName);
   void SendEvent(std::string_view name, const platform::EventParams& params);
 

@@ -7,5 +7,5 @@ ENGINE_REGISTER_COMPONENT(Item);
 void Item::Fields(engine::FieldVisitor& v) {
   PooledObject::Fields(v);
   v.Field("_portableType", _portableType);
-  v.Field("_moveDuration", _moveDuration);
+  v.Field("_moveDuration", _moveDuration, {0, 60});
 }

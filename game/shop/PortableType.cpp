@@ -10,9 +10,3 @@ constexpr engine::EnumEntry kPortableTypes[] = {
 std::span<const engine::EnumEntry> engine::EnumInfo<PortableType>::Entries() {
   return kPortableTypes;
 }
-
-const char* PortableTypeName(PortableType type) {
-  for (const auto& e : kPortableTypes)
-    if (e.value == static_cast<int>(type)) return e.name;
-  return "";
-}

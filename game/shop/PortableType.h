@@ -19,9 +19,6 @@ enum class PortableType : std::int32_t {
   Any = 7,
 };
 
-// The value's name ("YellowToy"), also the text that analytics and sprites use.
-const char* PortableTypeName(PortableType type);
-
 template <>
 struct engine::EnumInfo<PortableType> {
   static std::span<const engine::EnumEntry> Entries();

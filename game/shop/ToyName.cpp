@@ -13,9 +13,3 @@ constexpr engine::EnumEntry kToyNames[] = {
 std::span<const engine::EnumEntry> engine::EnumInfo<ToyName>::Entries() {
   return kToyNames;
 }
-
-const char* ToyNameText(ToyName name) {
-  for (const auto& e : kToyNames)
-    if (e.value == static_cast<int>(name)) return e.name;
-  return "";
-}

@@ -31,8 +31,6 @@ enum class ToyName : std::int32_t {
   TestToy = 20,
 };
 
-const char* ToyNameText(ToyName name);
-
 template <>
 struct engine::EnumInfo<ToyName> {
   static std::span<const engine::EnumEntry> Entries();

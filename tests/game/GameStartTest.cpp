@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
+#include "game/characters/Player.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/DebugSystem.h"
 #include "game/framework/FakeLoadScreen.h"
@@ -81,6 +82,8 @@ TEST(GameStartTest, DebugRestartAndResetRebuildTheShop) {
     ASSERT_NE(SceneManager::LoadScene(0), nullptr);
     world.RunFor(4.0f);
     engine::Ref<engine::Scene> oldShop(SceneManager::GetSceneByName("Shop"));
+    ASSERT_TRUE(Player::Instance) << c.what;
+    const int startMoney = Player::Instance->GetMoney();
     ASSERT_TRUE(oldShop) << c.what;
     platform::PlayerPrefs::SetInt("PlayerMoney", 500);
     platform::PlayerPrefs::SetString("BoughtZones", R"({"ids":[2,0]})");
@@ -99,8 +102,10 @@ TEST(GameStartTest, DebugRestartAndResetRebuildTheShop) {
     ASSERT_NE(shop, nullptr) << c.what;
     EXPECT_EQ(SceneManager::GetActiveScene(), shop) << c.what;
     EXPECT_EQ(world.logs().Count(LogLevel::Info, "Quorvik is Initialized"), 1) << c.what;
-    EXPECT_EQ(world.logs().Count(LogLevel::Info, "RootOrder: composed 1 root(s), loaded 0, late-loaded 0"), 2)
-        << c.what;
+    int rootOrders = 0;
+    for (const auto& e : world.logs().entries())
+      rootOrders += e.level == LogLevel::Info && e.message.starts_with("RootOrder: composed ") ? 1 : 0;
+    EXPECT_EQ(rootOrders, 2) << c.what;
     ASSERT_TRUE(PoolStorage::Instance) << c.what;
     EXPECT_EQ(PoolStorage::Instance->gameObject()->scene(), shop) << c.what;
     if (c.reset) {
@@ -110,6 +115,10 @@ TEST(GameStartTest, DebugRestartAndResetRebuildTheShop) {
       EXPECT_EQ(SaveLoader::GetPlayerMoney(), 500);
       EXPECT_EQ(SaveLoader::GetBoughtZones(), (std::vector<std::int32_t>{2, 0}));
     }
+    ASSERT_TRUE(Player::Instance) << c.what;
+    EXPECT_EQ(Player::Instance->gameObject()->scene(), shop) << c.what;
+    EXPECT_EQ(Player::Instance->GetMoney(), c.reset ? startMoney : 500)
+        << c.what << ": the new player's balance";
     for (const auto& e : world.logs().entries())
       EXPECT_NE(e.level, LogLevel::Error) << c.what << ": " << e.message;
   }

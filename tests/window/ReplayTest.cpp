@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputDriver.h"

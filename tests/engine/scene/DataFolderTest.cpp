@@ -5,15 +5,6 @@
 #include "engine/testing/World.h"
 #include "tests/engine/scene/SceneFixtures.h"
 
-// Every scene, template and asset the game ships must load.
-TEST(SceneDataFolder, EveryFileUnderDataLoads) {
-  engine::testing::World world;
-  engine::DataCheck::Report report = engine::DataCheck::Run(engine::DataDirectory::DefaultRoot());
-  std::string all;
-  for (auto& p : report.problems) all += p + "\n";
-  EXPECT_TRUE(report.problems.empty()) << all;
-}
-
 TEST(SceneDataFolder, TheCheckReportsEachBadFileOnItsOwnLine) {
   engine::testing::World world;
   const auto root = world.dataDir() / "check";

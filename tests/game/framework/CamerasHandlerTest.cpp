@@ -7,9 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 
 using engine::VirtualCamera;
 
@@ -227,6 +231,37 @@ TEST_F(CamerasHandlerTest, MissingCamerasAreNamed) {
   EXPECT_EQ(world.logs().Count(engine::LogLevel::Error, "CamerasHandler: _cashMachineCamera is not set"), 1);
   world.RunFor(2);
   EXPECT_EQ(player->fieldOfView, kPlayerFov);
+}
+
+// The shop scene's own cameras: a shot of the gift-box kind frames its target from outside,
+// with the caption up while it shows.
+TEST(ShopCameraShotTest, TheChangeableCameraLooksAtItsTargetFromAboveAndInFront) {
+  engine::testing::World world;
+  ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
+  world.RunFor(4.0f);
+  ASSERT_TRUE(CamerasHandler::Instance);
+  CamerasHandler* director = CamerasHandler::Instance.get();
+  engine::Transform* target = engine::GameObject::Create("Target")->transform();
+  target->SetPosition({6, 0, 4});
+  director->ShowObject(0, target, 50, true, 3);
+  world.RunFor(3.0f);  // through the 2 s blend onto the shot
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 eye = camera->transform()->position();
+  const engine::Vector3 toTarget = target->position() - eye;
+  EXPECT_GT(toTarget.magnitude(), 8.0f) << "the camera stands off its target";
+  EXPECT_GT(eye.y, target->position().y + 5.0f) << "above it";
+  EXPECT_LT(eye.z, target->position().z) << "in front of it";
+  const float cosine = engine::Vector3::Dot(camera->transform()->forward(), toTarget.normalized());
+  EXPECT_GT(cosine, std::cos(5.0f * engine::Mathf::Deg2Rad)) << "and looks at it";
+
+  engine::GameObject* caption = director->_gifBoxText.get();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(caption->activeInHierarchy());
+  auto* text = caption->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->text().empty());
 }
 
 }  // namespace

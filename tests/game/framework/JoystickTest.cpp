@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -292,6 +294,49 @@ TEST_F(JoystickTest, APressOnWorldControlsTapsThemAndStillStarts) {
     if (c.floating) {
       EXPECT_TRUE(background->gameObject()->activeSelf());
     }
+    finger.Release();
+  }
+}
+
+// The stick is not shown for a press that went to a world control, so the drag that follows
+// must not walk the player either.
+TEST_F(JoystickTest, APressOnAWorldControlDrivesNothingUntilItsRelease) {
+  struct Case {
+    const char* name;
+    std::function<Joystick*()> make;
+  };
+  const Case cases[] = {
+      {"floating", [this] { return MakeStick<FloatingJoystick>(); }},
+      {"dynamic", [this] { return MakeStick<DynamicJoystick>(); }},
+      {"variable floating",
+       [this] {
+         auto* v = MakeStick<VariableJoystick>();
+         v->SetMode(JoystickType::Floating);
+         return v;
+       }},
+      {"variable fixed", [this] { return MakeStick<VariableJoystick>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Joystick* stick = c.make();
+    stick->worldUIMask = 1 << kWorldUILayer;
+    inputtest::MainCamera();
+    inputtest::WorldControl("button", 0, kWorldUILayer);
+    world().Step();
+    finger.Press(kScreenCentre);
+    ASSERT_TRUE(stick->pressedOnWorldUI());
+    finger.Move(kScreenCentre + Vector2{60, 0});
+    finger.Move(kScreenCentre + Vector2{90, 40});
+    EXPECT_EQ(Count("input"), 0);
+    ExpectNear(stick->Direction(), {0, 0}, "direction");
+    ExpectNear(handle->anchoredPosition(), {0, 0}, "handle");
+    finger.Release();
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "stop"}));
+    // The next press away from the control is the stick's own again.
+    finger.Press({100, 300});
+    finger.Move({160, 300});
+    EXPECT_GT(Count("input"), 0);
     finger.Release();
   }
 }

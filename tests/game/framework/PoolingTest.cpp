@@ -67,6 +67,28 @@ TEST_F(PoolingTest, StartCopiesWaitInactiveAndComeOutFirstInFirstOut) {
   EXPECT_EQ(parent->childCount(), 3);
 }
 
+TEST_F(PoolingTest, ASecondReturnIsIgnoredSoNoObjectIsHandedOutTwice) {
+  auto pool = TemplatePool::Create(tpl, 0, parent);
+  PooledObject* a = pool->GetFromPool();
+  PooledObject* b = pool->GetFromPool();
+  a->ReturnToPool();
+  a->ReturnToPool();
+  pool->ReturnToPoolQueue(a);
+  EXPECT_EQ(world.logs().Count(
+                engine::LogLevel::Warning,
+                "PooledObject " + a->name() + " is already back in its pool; the second return is ignored"),
+            2);
+  EXPECT_EQ(pool->freeCount(), 1);
+  PooledObject* first = pool->GetFromPool();
+  PooledObject* second = pool->GetFromPool();
+  EXPECT_EQ(first, a);
+  EXPECT_NE(second, a);
+  EXPECT_NE(second, b);
+  // Handed out again, it may be returned again.
+  first->ReturnToPool();
+  EXPECT_EQ(pool->freeCount(), 1);
+}
+
 TEST_F(PoolingTest, ReturnedObjectGoesBackUnderItsHomeParentInactive) {
   auto pool = TemplatePool::Create(tpl, 1, parent);
   PooledObject* a = pool->GetFromPool();

@@ -72,6 +72,30 @@ TEST_F(SceneControllerTest, LoadWaitsShowsProgressWaitsAndFades) {
   EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
+// A load that can't start and one that fails part-way end alike: the screen stays up over the
+// empty boot scene and the log says why.
+TEST_F(SceneControllerTest, AFailedLoadKeepsTheScreenUpAndSaysSo) {
+  struct Case {
+    const char* name;
+    int buildIndex;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"refused", 7, "the scene with build index 7 could not be loaded"},
+        Case{"broken file", 1, "the scene with build index 1 failed to load: scenes/Game.json"}}) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(world.dataDir() / "scenes/Game.json") << R"({"objects": [{"name": "Floor", "oops": 1}]})";
+    world.logs().Clear();
+    controller->sceneToLoadBuildIndex = c.buildIndex;
+    controller->LoadGame();
+    world.RunFor(5.0f);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(world.logs().Contains(engine::LogLevel::Error, c.message));
+  }
+}
+
 TEST_F(SceneControllerTest, NothingHappensWhenTheGameIsAlreadyLoaded) {
   SceneManager::LoadScene(1, engine::LoadSceneMode::Additive);
   controller->LoadGame();

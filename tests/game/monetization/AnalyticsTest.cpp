@@ -118,7 +118,7 @@ TEST_F(AnalyticsTest, BuyEventsNameTheItemAndTheTimeSinceStart) {
   analytics->SendZoneBuy("BuyZoneShelf", 1, 150);
   analytics->SendZoneBuy("BuyZoneCash", -1, 300, ZonePayment::RewardedAd);
   analytics->SendUpgradeBuy("PlayerSpeed", 2, 75);
-  analytics->SendToyBuy("BlueTeddy", "BlueToy", 40);
+  analytics->SendToyBuy(ToyName::BlueTeddy, PortableType::BlueToy, 40);
   auto sent = Metrics("Buy");
   ASSERT_EQ(sent.size(), 4u);
   const std::string total = std::get<std::string>(*sent[0].params.Find("Total time"));
@@ -140,7 +140,7 @@ TEST_F(AnalyticsTest, BuyEventsNameTheItemAndTheTimeSinceStart) {
 
 // The metrics service keeps each value's kind; the event log only keeps text.
 TEST_F(AnalyticsTest, TheEventLogGetsEveryValueAsText) {
-  analytics->SendProductionStarted("YellowToy");
+  analytics->SendProductionStarted(PortableType::YellowToy);
   analytics->SendEvent("custom", {{"n", 7}, {"flag", true}, {"off", false}, {"s", "x"}});
   ASSERT_EQ(Metrics("Production started").size(), 1u);
   EXPECT_EQ(Metrics("Production started")[0].params, (EventParams{{"Conveyor type", "YellowToy"}}));

@@ -13,6 +13,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/World.h"
+#include "game/framework/EnumText.h"
 #include "game/shop/GiftBoxWithToys.h"
 #include "game/shop/Money.h"
 #include "game/shop/ToyREF.h"
@@ -184,7 +185,7 @@ TEST(ItemTemplates, ToysAreThreeColouredPartsAndBillsAreMoney) {
   }
   // One colour per line, and five lines told apart.
   ASSERT_EQ(bodyColours.size(), 5u);
-  for (const auto& [type, colours] : bodyColours) EXPECT_EQ(colours.size(), 1u) << PortableTypeName(type);
+  for (const auto& [type, colours] : bodyColours) EXPECT_EQ(colours.size(), 1u) << EnumText(type);
   // A customer's basket, doubled by the money booster, stays far below the 1000 they carry.
   EXPECT_LE(dearest * 8 * 2, 500);
 

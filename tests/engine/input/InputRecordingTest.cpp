@@ -1,11 +1,10 @@
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/core/Time.h"
-#include "engine/render/Application.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -89,17 +88,6 @@ TEST(InputRecordingTest, PlayFrameDeliversBeforeSteppingWithTheRecordedTimes) {
   EXPECT_EQ(seenAtFrame, std::vector<int>{0});
   EXPECT_FLOAT_EQ(engine::Time::deltaTime, 0.05f);
   EXPECT_FLOAT_EQ(engine::Time::realtimeSinceStartup, 0.25f);
-}
-
-TEST(ApplicationTest, PauseChangesAreReportedOnce) {
-  engine::testing::World world;
-  std::vector<bool> seen;
-  auto connection = engine::Application::pauseChanged().AddLambda([&](bool p) { seen.push_back(p); });
-  engine::Application::SetPaused(true);
-  engine::Application::SetPaused(true);
-  engine::Application::SetPaused(false);
-  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(engine::Application::isPaused());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/render/InputRecording.h"
+#include "engine/input/InputRecording.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/render/Application.h"
+#include "engine/application/Application.h"
 
 #include "engine/core/StaticReset.h"
 

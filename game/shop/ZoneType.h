@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/FieldVisitor.h"
+
+// The kind of a zone, for the registry's counts and queries. The values are fixed: counts by
+// type name bought zones in the analytics, and the cash machines are found by their value.
+enum class ZoneType : std::int32_t {
+  Default = 0,
+  ToysShelfBlue = 1,
+  ToysShelfGreen = 2,
+  ToysShelfPurple = 3,
+  ToysShelfRed = 4,
+  ToysShelfYellow = 5,
+  ConveyorBlue = 6,
+  ConveyorGreen = 7,
+  ConveyorPurple = 8,
+  ConveyorRed = 9,
+  ConveyorYellow = 10,
+  ToysBasketBlue = 11,
+  ToysBasketGreen = 12,
+  ToysBasketPurple = 13,
+  ToysBasketRed = 14,
+  ToysBasketYellow = 15,
+  GiftBox = 16,
+  ArcadeMachines = 17,
+  IceCreamVan = 18,
+  ToyMachine = 19,
+  CashMachine = 20,
+  UpgradesZone = 21,
+  Carrier = 22,
+  Cashier = 23,
+};
+
+template <>
+struct engine::EnumInfo<ZoneType> {
+  static std::span<const engine::EnumEntry> Entries();
+};

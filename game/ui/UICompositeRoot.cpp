@@ -1,0 +1,35 @@
+#include "game/ui/UICompositeRoot.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(UICompositeRoot);
+
+void UICompositeRoot::Fields(engine::FieldVisitor& v) {
+  CompositeRoot::Fields(v);
+  v.Field("_player", _player);
+  v.Field("_moneyHudText", _moneyHudText);
+}
+
+void UICompositeRoot::ComposeRoot() {
+  _popupRegistry = std::make_shared<PopupRegistry>();
+  if (!_player) throw std::runtime_error("Field \"_player\" is empty");
+  UpdateMoneyHud(_player->GetMoney());
+}
+
+void UICompositeRoot::OnEnable() {
+  if (Player* p = _player.get())
+    p->AddMoneyChangedListener(Player::MoneyListener(this, &UICompositeRoot::UpdateMoneyHud));
+}
+
+void UICompositeRoot::OnDisable() {
+  if (Player* p = _player.get())
+    p->RemoveMoneyChangedListener(Player::MoneyListener(this, &UICompositeRoot::UpdateMoneyHud));
+}
+
+void UICompositeRoot::UpdateMoneyHud(int balance) {
+  if (engine::Text* label = _moneyHudText.get()) label->SetText(std::to_string(balance));
+}

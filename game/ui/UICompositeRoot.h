@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Player.h"
+#include "game/framework/CompositeRoot.h"
+#include "game/ui/PopupRegistry.h"
+
+// The user interface's composition root: makes the popup registry that the popup zones open
+// windows through, initialises the popups, and keeps the money label in step with the
+// player's wallet. Comes after the player root (it reads the balance) and before the zones
+// root (which takes the registry).
+class UICompositeRoot : public CompositeRoot {
+ public:
+  void Fields(engine::FieldVisitor& v) override;
+  void ComposeRoot() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The balance as a plain whole number: no separators, no currency sign.
+  void UpdateMoneyHud(int balance);
+
+  PopupRegistry* popupRegistry() const { return _popupRegistry.get(); }
+  void SetPopupRegistry(std::shared_ptr<PopupRegistry> registry) { _popupRegistry = std::move(registry); }
+
+  engine::Ref<Player> _player;
+  engine::Ref<engine::Text> _moneyHudText;
+
+ private:
+  std::shared_ptr<PopupRegistry> _popupRegistry;
+};

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Player.h"
+#include "game/shop/PlayerItemStack.h"
+#include "game/shop/Wallet.h"
+#include "tests/game/ShopPlay.h"
+
+namespace {
+
+const engine::Text* MoneyLabel() {
+  engine::GameObject* go = engine::GameObject::Find("MoneyText");
+  return go ? go->GetComponent<engine::Text>() : nullptr;
+}
+
+// The real shop from a fresh install: the player walks where the stick points, the camera
+// keeps it in view from above, and the money label shows the balance as it changes.
+TEST(PlayerInShopTest, TheStickWalksThePlayerUnderTheCameraAndTheLabelShowsTheBalance) {
+  engine::testing::World world;
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  Player* player = play.player();
+  const engine::Text* label = MoneyLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), std::to_string(player->GetMoney()));
+  EXPECT_GT(player->GetMoney(), 0) << "a new game starts with money to spend";
+  ASSERT_NE(player->itemStack(), nullptr);
+  EXPECT_GE(player->itemStack()->Slots().size(), 100u) << "room for the stack booster's 100 items";
+
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 start = play.playerPosition();
+  const engine::Vector3 offset = camera->transform()->position() - start;
+  EXPECT_GT(offset.y, 5.0f) << "from above";
+  EXPECT_LT(offset.z, 0.0f) << "and from the front of the shop";
+
+  play.Tilt({1.0f, 0.0f, 0.0f}, 0.5f);
+  EXPECT_FALSE(player->IsIdle()) << "the stick is held";
+  EXPECT_GT(play.playerPosition().x, start.x + 0.5f) << "to the right of the screen is +x";
+  play.LetGo();
+  EXPECT_TRUE(player->IsIdle()) << "as soon as the stick is let go";
+  ASSERT_TRUE(play.WalkTo(start + engine::Vector3{3.0f, 0.0f, 2.0f}));
+  play.Stand(1.0f);
+  const engine::Vector3 moved = camera->transform()->position() - play.playerPosition();
+  EXPECT_NEAR(moved.x, offset.x, 0.05f) << "the camera came along";
+  EXPECT_NEAR(moved.z, offset.z, 0.05f);
+
+  player->wallet()->AddMoney(1234 - player->GetMoney());
+  EXPECT_EQ(label->text(), "1234");
+  EXPECT_TRUE(play.SaveRecordingIfAsked("player-walk"));
+}
+
+}  // namespace

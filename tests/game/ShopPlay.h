@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/input/InputRecording.h"
+#include "engine/testing/World.h"
+#include "engine/ui/InputDriver.h"
+
+class Player;
+
+namespace engine {
+class Component;
+}
+
+namespace shopplay {
+
+// Plays the real game headless like a finger on the phone: the boot scene starts the shop,
+// and every move goes through the on-screen joystick, so a whole-game test walks where a
+// player could walk and nothing is reached behind the game's back. Walks are straight lines:
+// a test that must go round something walks along points.
+class ShopPlay {
+ public:
+  // The phone's portrait screen that the window opens with.
+  explicit ShopPlay(engine::testing::World& world, int screenWidth = 540, int screenHeight = 960);
+  ShopPlay(const ShopPlay&) = delete;
+  ShopPlay& operator=(const ShopPlay&) = delete;
+
+  // Loads the boot scene and runs until the shop's roots have made the player; false when the
+  // shop is not up within the time.
+  bool Start(float maxSeconds = 10.0f);
+
+  Player* player() const;
+  engine::Vector3 playerPosition() const;
+
+  // Walks the player to a point of the floor and lets go of the stick once it is within
+  // `radius` (ground distance). False when it is not there in time; the stick is released
+  // either way.
+  bool WalkTo(engine::Vector3 target, float radius = 0.3f, float maxSeconds = 30.0f);
+  bool WalkAlong(std::initializer_list<engine::Vector3> points, float radius = 0.3f,
+                 float maxSeconds = 60.0f);
+  // Walks onto the middle of a zone (any component on the zone's object).
+  bool WalkToZone(const engine::Component* zone, float radius = 0.3f, float maxSeconds = 30.0f);
+  // Walks straight away from a point until the player is `distance` from it.
+  bool Leave(engine::Vector3 from, float distance = 4.0f, float maxSeconds = 10.0f);
+  bool LeaveZone(const engine::Component* zone, float distance = 4.0f, float maxSeconds = 10.0f);
+
+  // Holds the stick towards a direction of the floor for a time and keeps holding it; LetGo
+  // releases it.
+  void Tilt(engine::Vector3 worldDirection, float seconds);
+  void LetGo();
+
+  // Stands still (no finger on the screen) for a time, or until `done` holds.
+  void Stand(float seconds);
+  bool StandUntil(const std::function<bool()>& done, float maxSeconds);
+
+  // A tap at a screen point (pixels from the bottom left).
+  void Tap(engine::Vector2 screenPoint);
+  engine::testing::World& world() { return world_; }
+
+  // Every frame and pointer event played so far, from the start of the boot scene: saved, the
+  // game replays it (toyshop --replay FILE) to show the same run in the window.
+  const engine::InputRecording& recording() const { return recording_; }
+  // With TOYSHOP_RECORD_DIR set, writes the recording there as NAME.input (to watch a test's
+  // run: toyshop --replay DIR/NAME.input). False only when a write was asked for and failed.
+  bool SaveRecordingIfAsked(const std::string& name) const;
+
+  // One frame, recorded.
+  void Step();
+
+ private:
+  void Press(engine::Vector2 p);
+  void Move(engine::Vector2 p);
+  void Release();
+  // Holds the stick tilted towards a direction on the floor, as seen from the main camera.
+  void Steer(engine::Vector3 worldDirection);
+  void Lift();
+
+  engine::testing::World& world_;
+  engine::InputDriver finger_;
+  engine::InputRecording recording_;
+  engine::Vector2 pressPoint_;
+  bool pressed_ = false;
+};
+
+}  // namespace shopplay
