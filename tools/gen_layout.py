@@ -56,7 +56,7 @@ ZONES = [
     dict(pos=12, area=2, kind="carrier", name="CarrierHire2", price=1000, at=(-5.5, 5.2), reveals=[]),
     dict(pos=13, area=2, kind="shelf", colour="Yellow", name="YellowShelf", price=1200, at=(4, -1), reveals=[14]),
     dict(pos=14, area=2, kind="line", colour="Yellow", name="YellowLine", price=1500, at=(11, -4), reveals=[15, 16]),
-    dict(pos=15, area=2, kind="gift", name="GiftTable", price=2000, at=(5, 4.4), reveals=[], show=True),
+    dict(pos=15, area=2, kind="gift", name="GiftTable", price=2000, at=(5, 4.4), reveals=[]),
     dict(pos=16, area=2, kind="area", opens=3, name="OpenArea3", price=3000, at=(0, 5.4), reveals=[17], show=True),
     # area 3
     dict(pos=17, area=3, kind="shelf", colour="Purple", name="PurpleShelf", price=3500, at=(-4, 11), reveals=[19]),
@@ -141,15 +141,19 @@ def shape(name, pos, scale, colour, prim="Box", rot=None, solid=False, carve=Fal
 
 
 def rect(name, size, pos=None, rot=None, scale=None, comps=None, children=None, id=None, active=True,
-         anchored=(0, 0)):
+         anchored=None):
+    """A UI element. A canvas root is placed by its transform; an anchored position would
+    override that, so only elements inside a canvas give one."""
     o = obj(name, pos=pos, rot=rot, scale=scale, comps=comps, children=children, id=id, active=active)
     o.setdefault("transform", {})
     o["transform"]["type"] = "RectTransform"
-    o["transform"]["fields"] = {"sizeDelta": list(size), "anchoredPosition": list(anchored)}
+    o["transform"]["fields"] = {"sizeDelta": list(size)}
+    if anchored is not None:
+        o["transform"]["fields"]["anchoredPosition"] = list(anchored)
     return o
 
 
-def text(name, s, size, font, colour="#FFFFFF", anchored=(0, 0), id=None, comp_id=None):
+def text(name, s, size, font, colour="#FFFFFF", anchored=None, id=None, comp_id=None):
     return rect(name, size, anchored=anchored, id=id,
                 comps=[comp("Text", {"text": s, "fontSize": font, "color": colour, "alignment": "MiddleCenter",
                                      "raycastTarget": False}, id=comp_id)])
@@ -420,6 +424,15 @@ SPAWNED = {
     "carrier": lambda z: "templates/shop/zones/CarrierSpawner.json",
 }
 
+# A buy zone carries the type of the zone it makes: the purchase report names it with the count
+# of that type ("BuyBlueShelf_1" for the first blue shelf).
+BOUGHT_TYPE = {
+    "shelf": lambda z: COLOURS[z["colour"]]["shelf"], "line": lambda z: COLOURS[z["colour"]]["basket"],
+    "cash": lambda z: "CashMachine", "money": lambda z: "Default", "gift": lambda z: "GiftBox",
+    "cashier": lambda z: "Cashier", "packer": lambda z: "Cashier", "carrier": lambda z: "Carrier",
+    "upgrade": lambda z: "UpgradesZone", "area": lambda z: "Default",
+}
+
 CAPTION = {"shelf": "{colour} shelf", "line": "{colour} toys", "cash": "Cash desk", "money": "Money safe",
            "gift": "Gift table", "cashier": "Cashier", "packer": "Gift packer", "carrier": "Carrier",
            "upgrade": "Upgrades", "area": "New area"}
@@ -432,8 +445,11 @@ def buy_zone(z, effector_id):
     i = z["pos"]
     caption = CAPTION[z["kind"]].format(colour=z.get("colour", ""))
     label = world_canvas("Label", (0, 0.08, 0), (220, 220), [
-        text("Price", str(z["price"]), (220, 110), 80, anchored=(0, 15), comp_id=f"price{i}"),
-        text("Caption", caption, (220, 60), 34, "#34495E", anchored=(0, -70)),
+        rect("Coin", (56, 56), anchored=(-62, 18), comps=[comp("Image", {"sprite": {"asset": "sprites/Circle"},
+                                                                        "color": "#F2C230", "raycastTarget": False})]),
+        text("Price", str(z["price"]), (170, 110), 84 if z["price"] < 1000 else 62, anchored=(30, 15),
+             comp_id=f"price{i}"),
+        text("Caption", caption, (220, 60), 34, "#2C3E50", anchored=(0, -70)),
     ], extra=[comp("ContainerZoneVisual", {"_countText": ref(f"price{i}")}, id=f"label{i}")])
     ad = world_canvas("AdButton", (1.7, 0.9, 0.2), (130, 90), [
         text("Label", "AD", (130, 90), 52),
@@ -443,7 +459,8 @@ def buy_zone(z, effector_id):
                                        "duration": 1.0, "loops": -1, "autoPlay": False})])
     fields = {"_layerTrigger": ref(f"trigger{i}"), "_zoneVisual": ref(f"visual{i}"),
               "_interactOnlyWhenPlayerStopped": True, "_areaNumber": z["area"],
-              "_typeZone": "Default", "PortableType": "Money", "_places": [ref(f"slot{i}")], "_timeToPut": 0.05,
+              "_typeZone": BOUGHT_TYPE[z["kind"]](z), "PortableType": "Money", "_places": [ref(f"slot{i}")],
+              "_timeToPut": 0.05,
               "_canPlayerPutHere": True, "_zoneCost": z["price"], "_containerZoneVisual": ref(f"label{i}"),
               "_zoneEffector": ref(effector_id), "_buyFromRewardButton": ref(f"adButton{i}"),
               "_needToShowNextZone": bool(z.get("show")), "_cameraScale": 45.0}

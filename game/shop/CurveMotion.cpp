@@ -14,13 +14,22 @@ void CurveMotion::Step(float dt) {
   const float a = engine::Mathf::Clamp01(curve_ ? curve_->Evaluate(x) : x);
   engine::Vector3 goal;
   engine::Quaternion goalRotation;
-  WorldPose(to, goal, goalRotation);
+  float scale = 0;
+  WorldPose(to, goal, goalRotation, scale);
   if (!(goalRotation == lastTargetRotation_)) {
     lastTargetRotation_ = goalRotation;
     lastTargetEuler_ = goalRotation.eulerAngles();
   }
-  SetWorldPose(t, startPosition_ + (goal - startPosition_) * a,
-               EulerToRotation(startEuler_ + (lastTargetEuler_ - startEuler_) * a));
+  const engine::Quaternion rotation = EulerToRotation(startEuler_ + (lastTargetEuler_ - startEuler_) * a);
+  if (t->parent() == to && scale != 0) {
+    // The usual flight: the item already hangs under its slot, whose pose was just worked
+    // out, so its local pose follows without walking the parents again.
+    const engine::Quaternion back = engine::Quaternion::Inverse(goalRotation);
+    t->SetLocalPosition(back * (startPosition_ - goal) * ((1 - a) / scale));
+    t->SetLocalRotation(back * rotation);
+    return;
+  }
+  SetWorldPose(t, startPosition_ + (goal - startPosition_) * a, rotation);
 }
 
 void CurveMotion::Complete() {

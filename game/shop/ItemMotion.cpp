@@ -53,6 +53,20 @@ void ItemMotion::WorldPose(const engine::Transform* t, engine::Vector3& position
   }
 }
 
+void ItemMotion::WorldPose(const engine::Transform* t, engine::Vector3& position,
+                           engine::Quaternion& rotation, float& uniformScale) {
+  position = t->localPosition();
+  rotation = t->localRotation();
+  auto uniform = [](engine::Vector3 s) { return s.x == s.y && s.y == s.z ? s.x : 0.0f; };
+  uniformScale = uniform(t->localScale());
+  for (const engine::Transform* p = t->parent(); p; p = p->parent()) {
+    position =
+        p->localPosition() + Rotate(p->localRotation(), engine::Vector3::Scale(p->localScale(), position));
+    rotation = p->localRotation() * rotation;
+    uniformScale *= uniform(p->localScale());
+  }
+}
+
 void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation) {
   constexpr int kDepth = 32;
   const engine::Transform* chain[kDepth];
@@ -64,7 +78,8 @@ void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, en
     }
     chain[n++] = p;
   }
-  auto inverse = [](float v) { return v == 0.0f ? 0.0f : 1.0f / v; };
+  // Most holders are unscaled: no division then.
+  auto inverse = [](float v) { return v == 1.0f ? 1.0f : v == 0.0f ? 0.0f : 1.0f / v; };
   for (int i = n - 1; i >= 0; --i) {
     const engine::Transform* p = chain[i];
     const engine::Quaternion back = engine::Quaternion::Inverse(p->localRotation());
@@ -80,6 +95,8 @@ void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, en
 engine::Quaternion ItemMotion::EulerToRotation(engine::Vector3 e) {
   // The engine's order: z first, then x, then y.
   const float k = engine::Mathf::Deg2Rad * 0.5f;
+  // Holders in the shop only ever turn about the vertical: one sine and cosine then.
+  if (e.x == 0.0f && e.z == 0.0f) return {0, std::sin(e.y * k), 0, std::cos(e.y * k)};
   const engine::Quaternion qy{0, std::sin(e.y * k), 0, std::cos(e.y * k)};
   const engine::Quaternion qx{std::sin(e.x * k), 0, 0, std::cos(e.x * k)};
   const engine::Quaternion qz{0, 0, std::sin(e.z * k), std::cos(e.z * k)};

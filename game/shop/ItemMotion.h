@@ -33,6 +33,9 @@ class ItemMotion {
   // for position and rotation together, where the transform's own accessors walk them per
   // value.
   static void WorldPose(const engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation);
+  // Also the world scale, when it is the same on all axes all the way up (else 0).
+  static void WorldPose(const engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation,
+                        float& uniformScale);
   static void SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation);
   static engine::Quaternion EulerToRotation(engine::Vector3 euler);
 

@@ -26,6 +26,9 @@ void NewArea::OnEnable() {
 
 engine::Routine NewArea::MarkReportedWhenSent(int area) {
   co_await engine::WaitForSecondsRealtime{kReportDelaySeconds};
+  // The level report goes out when the analytics' wait ends, which may come a frame later.
+  engine::Ref<Refactoring::analytics::Analytics> analytics(Refactoring::analytics::Analytics::Instance);
+  while (analytics && !analytics->canReport) co_await engine::NextFrame{};
   SaveWriter::SetAreaReported(area);
   reportPending = false;
 }

@@ -16,10 +16,5 @@ void ZoneSpawnFX::Fields(engine::FieldVisitor& v) {
 void ZoneSpawnFX::PlaySpawnFX() {
   // The copy plays on creation (its system plays on awake).
   if (_spawnFX) engine::Instantiate(_spawnFX, transform());
-  StartCoroutine(DeleteLater());
-}
-
-engine::Routine ZoneSpawnFX::DeleteLater() {
-  co_await engine::WaitForSeconds{_deleteTime};
-  engine::Object::Destroy(gameObject());
+  engine::Object::Destroy(gameObject(), _deleteTime);
 }

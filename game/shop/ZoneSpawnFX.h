@@ -2,7 +2,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/particles/ParticleSystem.h"
 
 // The burst that marks the spot where a bought zone appears. A copy is made at the effector,
@@ -14,7 +13,4 @@ class ZoneSpawnFX : public engine::Behaviour {
 
   void Fields(engine::FieldVisitor& v) override;
   void PlaySpawnFX();
-
- private:
-  engine::Routine DeleteLater();
 };

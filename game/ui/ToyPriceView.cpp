@@ -8,6 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tween.h"
+#include "game/shop/ChoosedToy.h"
+#include "game/shop/ToyREF.h"
 
 ENGINE_REGISTER_COMPONENT(ToyPriceView);
 
@@ -23,6 +25,15 @@ void ToyPriceView::Fields(engine::FieldVisitor& v) {
   v.Field("_positiveDiff", _positiveDiff);
   v.Field("_negativeDiff", _negativeDiff);
   v.Field("_costHolderAnim", _costHolderAnim);
+}
+
+void ToyPriceView::Init() {
+  if (ChoosedToy* catalogue = ChoosedToy::Instance.get())
+    catalogue->ToyChosen.Add(this, &ToyPriceView::OnToyChosen);
+}
+
+void ToyPriceView::OnToyChosen(ToyREF* toy) {
+  if (toy) ShowToyPrice(toy->cost());
 }
 
 void ToyPriceView::ShowToyPrice(int price) {

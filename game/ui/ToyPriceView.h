@@ -6,12 +6,17 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 
+class ToyREF;
+
 // The price label of the toy chooser. Each newly chosen toy shows its cost, and the step from
 // the price shown before flies off the label as "+n" or "-n".
 class ToyPriceView : public engine::Behaviour {
  public:
   void Fields(engine::FieldVisitor& v) override;
 
+  // Follows the toy catalogue's choices; the chooser calls it once as it initialises.
+  void Init();
+  void OnToyChosen(ToyREF* toy);
   void ShowToyPrice(int price);
   int shownPrice() const { return shownPrice_; }
 

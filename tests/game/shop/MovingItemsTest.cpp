@@ -56,6 +56,34 @@ TEST_F(MovingItemsTest, CurveFlightTakesItsDurationAndSnapsOneFrameLater) {
   EXPECT_NEAR(toy->transform()->eulerAngles().y, 90.0f, 1e-2);
 }
 
+TEST_F(MovingItemsTest, AnItemUnderItsSlotFliesTheSameWayAsALooseOne) {
+  // Holders turned and scaled: a slot on a holder that is itself under another one.
+  for (engine::Vector3 scale : {engine::Vector3{2, 2, 2}, engine::Vector3{1, 2, 0.5f}}) {
+    SCOPED_TRACE(scale.y);
+    auto* holder = world.Create("Holder")->transform();
+    holder->SetPosition({3, 1, 2});
+    holder->SetEulerAngles({0, 40, 0});
+    holder->SetLocalScale(scale);
+    auto* slot = world.Create("Slot")->transform();
+    slot->SetParent(holder, false);
+    slot->SetLocalPosition({0, 0.5f, 0});
+    slot->SetLocalEulerAngles({0, 30, 0});
+    ToyREF* loose = shop.Toy(PortableType::RedToy, 8, {-2, 0, -1});
+    ToyREF* held = shop.Toy(PortableType::RedToy, 8, {-2, 0, -1});
+    held->transform()->SetParent(slot, true);
+    shop.flights->MoveItem(loose, slot, 0.5f, nullptr, MotionType::BasedOnAnimationCurve);
+    shop.flights->MoveItem(held, slot, 0.5f, nullptr, MotionType::BasedOnAnimationCurve);
+    for (int i = 0; i < 12; ++i) {
+      world.Step();
+      EXPECT_LT(engine::Vector3::Distance(loose->transform()->position(), held->transform()->position()),
+                1e-3f);
+      const engine::Vector3 a = loose->transform()->rotation() * engine::Vector3::forward();
+      const engine::Vector3 b = held->transform()->rotation() * engine::Vector3::forward();
+      EXPECT_LT(engine::Vector3::Distance(a, b), 1e-3f);
+    }
+  }
+}
+
 TEST_F(MovingItemsTest, ZeroDurationCompletesOnTheFirstFrameBeforeMoving) {
   ToyREF* toy = shop.Toy();
   engine::Vector3 seen{-1, -1, -1};

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/World.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
+#include "game/monetization/Analytics.h"
 #include "game/shop/NewArea.h"
+#include "platform/MetricsService.h"
 
 namespace {
 
@@ -67,6 +70,26 @@ TEST_F(NewAreaTest, ReopenedInsideTheWaitIsAnnouncedOnce) {
   world.RunFor(1.5f);
   EXPECT_EQ(opened.areas, std::vector<int>{2});
   EXPECT_FALSE(SaveLoader::IsAreaReported(2));
+}
+
+// With the analytics in the scene the area counts as reported exactly when its level report
+// has gone out.
+TEST_F(NewAreaTest, TheAreaIsMarkedReportedWithItsLevelReport) {
+  auto* go = world.Create("Analytics");
+  auto* analytics = go->AddComponent<Refactoring::analytics::Analytics>();
+  analytics->_firebaseEvents.Reset(go->AddComponent<Refactoring::analytics::FirebaseEvents>());
+  analytics->Init();
+  auto sentStart = [] {
+    return !platform::MetricsService::Current().recorder().Calls("reportEvent", "level_start").empty();
+  };
+  MakeArea(2)->gameObject()->SetActive(true);
+  while (!sentStart()) {
+    EXPECT_FALSE(SaveLoader::IsAreaReported(2));
+    world.Step();
+    ASSERT_LT(engine::Time::frameCount, 200);
+  }
+  world.Step();
+  EXPECT_TRUE(SaveLoader::IsAreaReported(2));
 }
 
 }  // namespace

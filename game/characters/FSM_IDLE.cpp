@@ -1,0 +1,3 @@
+#include "game/characters/FSM_IDLE.h"
+
+ENGINE_REGISTER_STATE_BEHAVIOUR(FSM_IDLE);

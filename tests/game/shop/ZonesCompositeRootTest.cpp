@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+#include "game/framework/IntCallbackArgs.h"
+#include "game/framework/SaveLoader.h"
+#include "game/framework/SaveWriter.h"
+#include "game/shop/BuyZoneREF.h"
+#include "game/shop/CashMachineMarker.h"
+#include "game/shop/Money.h"
+#include "game/shop/MoneySpawnerZone.h"
+#include "game/shop/ShelfMarker.h"
+#include "game/shop/StorageZone.h"
+#include "game/shop/ZonesRegistry.h"
+#include "tests/game/shop/ZonesFixture.h"
+
+namespace {
+
+class ZonesCompositeRootTest : public ::testing::Test {
+ protected:
+  ZonesCompositeRootTest() : zones(world) {}
+
+  // A storage zone for an effector to copy (a shelf, a cash machine, a money spawner): active
+  // itself, so its copies are, under a switched-off holder, so it never wakes.
+  template <class Zone = StorageZone>
+  Zone* ZoneTemplate(const char* name, PortableType type, ZoneType zoneType, int places) {
+    auto* go = world.Create(name);
+    go->transform()->SetParent(zones.templates->transform(), false);
+    auto* zone = go->AddComponent<Zone>();
+    zone->PortableType = type;
+    zone->_typeZone = zoneType;
+    zone->_places = zones.shop.Slots(places);
+    for (auto& p : zone->_places) p->SetParent(go->transform(), false);
+    auto* visual = world.Create("Visual");
+    visual->transform()->SetParent(go->transform(), false);
+    zone->_zoneVisual.Reset(visual->AddComponent<ZoneVisual>());
+    return zone;
+  }
+  StorageZone* ShelfTemplate() {
+    StorageZone* shelf = ZoneTemplate("Shelf", PortableType::RedToy, ZoneType::ToysShelfRed, 4);
+    shelf->gameObject()->AddComponent<ShelfMarker>();
+    return shelf;
+  }
+  StorageZone* CashTemplate() {
+    StorageZone* cash = ZoneTemplate("Cash", PortableType::Money, ZoneType::CashMachine, 5);
+    auto* marker = cash->gameObject()->AddComponent<CashMachineMarker>();
+    marker->_cashMachineZone.Reset(cash);
+    return cash;
+  }
+  std::vector<std::string> RegisteredNames() const {
+    std::vector<std::string> names;
+    for (const auto& z : ZonesRegistry::Instance->Zones()) names.push_back(z->gameObject()->name());
+    return names;
+  }
+
+  engine::testing::World world;
+  ZonesFixture zones;
+};
+
+// The replay completes the saved purchases in their order, so the spawned zones take the
+// registry positions they had when their counts were saved.
+TEST_F(ZonesCompositeRootTest, TheReplayRebuildsTheRegistryInPurchaseOrder) {
+  zones.AddBuyZone(10, ShelfTemplate());
+  zones.AddBuyZone(20, CashTemplate());
+  SaveWriter::SetBoughtZones({1, 0});
+  SaveWriter::SetCashMachine(0, 3);
+  zones.Compose();
+  zones.Load();
+  const auto& registered = ZonesRegistry::Instance->Zones();
+  ASSERT_EQ(registered.size(), 2u);
+  EXPECT_EQ(registered[0]->TypeZone(), ZoneType::CashMachine);
+  EXPECT_EQ(registered[0]->Index(), 0);
+  EXPECT_EQ(registered[1]->TypeZone(), ZoneType::ToysShelfRed);
+  EXPECT_EQ(registered[1]->Index(), 1);
+  // Restored bills are fresh ones, whatever their bills were worth when saved.
+  auto* cash = dynamic_cast<StorageZone*>(registered[0].get());
+  ASSERT_EQ(cash->Count(), 3);
+  for (const auto& item : cash->Container()->Items())
+    EXPECT_EQ(static_cast<Money*>(item.get())->value(), ShopFixture::kBill);
+  EXPECT_EQ(SaveLoader::GetBoughtZones(), (std::vector<std::int32_t>{1, 0}));
+}
+
+struct BadSave {
+  const char* what;
+  std::vector<std::int32_t> saved;
+};
+
+// Saved positions that name no buy zone are passed over; the rest still replay.
+TEST(ZonesCompositeRootLoadTest, ABadSavedPositionIsSkipped) {
+  for (const BadSave& c : {BadSave{"beyond the list", {7, 0}}, BadSave{"negative", {-1, 0}},
+                           BadSave{"not a buy zone", {2, 0}}, BadSave{"twice", {0, 0}}}) {
+    engine::testing::World w;
+    ZonesFixture z(w);
+    z.AddBuyZone(10);
+    z.AddBuyZone(10);
+    auto* plain = w.Create("Plain")->AddComponent<StorageZone>();
+    plain->_zoneVisual.Reset(plain->gameObject()->AddComponent<ZoneVisual>());
+    z.root->_zones.emplace_back(plain);
+    engine::Ref<BuyZoneREF> first(static_cast<BuyZoneREF*>(z.root->_zones[0].get()));
+    engine::Ref<BuyZoneREF> second(static_cast<BuyZoneREF*>(z.root->_zones[1].get()));
+    SaveWriter::SetBoughtZones(c.saved);
+    z.Compose();
+    z.Load();
+    w.Step();
+    EXPECT_FALSE(first) << c.what;
+    EXPECT_TRUE(second) << c.what;
+    EXPECT_TRUE(plain->IsAlive()) << c.what;
+  }
+}
+
+TEST_F(ZonesCompositeRootTest, CompletingAZoneTwiceRecordsItOnce) {
+  BuyZoneREF* zone = zones.AddBuyZone(10);
+  zones.AddBuyZone(10);
+  zones.Compose();
+  zone->CompleteZone(false, true);
+  zone->CompleteZone(false, false);
+  EXPECT_EQ(SaveLoader::GetBoughtZones(), std::vector<std::int32_t>{0});
+}
+
+TEST_F(ZonesCompositeRootTest, ShowZoneActivatesAListedZoneAndIgnoresOthers) {
+  BuyZoneREF* zone = zones.AddBuyZone(10);
+  zone->gameObject()->SetActive(false);
+  zones.Compose();
+  for (int outside : {-1, 1, 18}) {
+    IntCallbackArgs args(outside);
+    zones.root->OnShowZone(&args);
+  }
+  zones.root->OnShowZone(nullptr);
+  EXPECT_FALSE(zone->gameObject()->activeSelf());
+  IntCallbackArgs first(0);
+  zones.root->OnShowZone(&first);
+  EXPECT_TRUE(zone->gameObject()->activeSelf());
+}
+
+// A shelf's count is saved as toys land, and emptying it saves 0: nothing comes back from an
+// empty shelf at the next start.
+TEST_F(ZonesCompositeRootTest, AShelfEmptiedSavesZero) {
+  BuyZoneREF* buy = zones.AddBuyZone(10, ShelfTemplate());
+  zones.Compose();
+  buy->CompleteZone(false, false);
+  auto* shelf = dynamic_cast<StorageZone*>(ZonesRegistry::Instance->Zones().at(0).get());
+  ASSERT_NE(shelf, nullptr);
+  ASSERT_TRUE(shelf->Put(zones.shop.Toy(), false));
+  ASSERT_TRUE(shelf->Put(zones.shop.Toy(), false));
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 2);
+  ItemStack taker(zones.shop.Slots(3), 3, false);
+  ASSERT_TRUE(shelf->TakeInto(&taker));
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 1);
+  ASSERT_TRUE(shelf->TakeInto(&taker));
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 0);
+}
+
+// The money spawner keeps its bills under the cash key too, and gets them back like the till.
+TEST_F(ZonesCompositeRootTest, MoneySpawnerStockIsRestored) {
+  auto* spawner = ZoneTemplate<MoneySpawnerZone>("Spawner", PortableType::Money, ZoneType::Default, 6);
+  spawner->_delayToIncome = 1000.0f;
+  zones.AddBuyZone(10, spawner);
+  SaveWriter::SetBoughtZones({0});
+  SaveWriter::SetCashMachine(0, 4);
+  zones.Compose();
+  zones.Load();
+  auto* restored = dynamic_cast<MoneySpawnerZone*>(ZonesRegistry::Instance->Zones().at(0).get());
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->Count(), 4);
+  EXPECT_EQ(SaveLoader::GetCashMachine(0), 4);
+}
+
+TEST_F(ZonesCompositeRootTest, AFreshGameCompletesNothing) {
+  BuyZoneREF* zone = zones.AddBuyZone(10, ShelfTemplate());
+  zones.Compose();
+  zones.Load();
+  EXPECT_TRUE(zone->IsAlive());
+  EXPECT_TRUE(ZonesRegistry::Instance->Zones().empty());
+  EXPECT_TRUE(SaveLoader::GetBoughtZones().empty());
+}
+
+}  // namespace

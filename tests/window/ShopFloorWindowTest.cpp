@@ -1,0 +1,37 @@
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "game/framework/SaveWriter.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+
+// The first area a few minutes in: the shelf, the till with bills and the first line bought,
+// the next pads with their prices, the fences of the closed areas behind. The picture is kept
+// under build/screenshots/ for a person to look at.
+TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  SaveWriter::SetCashMachine(1, 8);
+  SaveWriter::SetZoneCost(3, 25);
+  ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
+  world->RunFor(4.0f);
+  ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+  auto shot = Frame();
+  std::filesystem::create_directories("build/screenshots");
+  std::string error;
+  ASSERT_TRUE(shot.WritePng("build/screenshots/shop_first_area.png", error)) << error;
+
+  // The green fill of the open pads is on screen.
+  int padPixels = 0;
+  for (int y = 0; y < shot.height; y += 2)
+    for (int x = 0; x < shot.width; x += 2) {
+      auto p = shot.At(x, y);
+      if (p[1] > 170 && p[0] > 120 && p[0] < 190 && p[2] > 130 && p[2] < 200) ++padPixels;
+    }
+  EXPECT_GT(padPixels, 100);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Writes the customer's parts: the two unhappy faces it may leave with
+(data/templates/customer/), the poses of its model (data/assets/animation/Customer*.json:
+standing, walking, carrying, walking while carrying, chosen by "IsWalk" and "IsHold") and the
+icons of the sign above its head, one RGBA PNG per kind a
+customer asks for, named after the portable type (data/assets/sprites/indicators/<Kind>.png:
+a teddy's head in the line's colour for each toy line, a wrapped box for the gift, a bill for
+the cash desk) and the two faces.
+
+Plain Python (zlib, struct, math); the files are committed and the build never runs it.
+
+    tools/gen_customer.py [DATA_DIR]
+"""
+import json
+import math
+import os
+import struct
+import sys
+import zlib
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+SIZE = 64
+SUPER = 3
+
+LINES = {"YellowToy": (246, 200, 40), "RedToy": (230, 64, 58), "BlueToy": (52, 132, 230),
+         "GreenToy": (70, 186, 84), "PurpleToy": (150, 84, 206)}
+OUTLINE = (40, 36, 52)
+
+
+def png(path, pixel):
+    rows = []
+    for y in range(SIZE):
+        row = bytearray([0])
+        for x in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SUPER):
+                for sx in range(SUPER):
+                    c = pixel((x + (sx + 0.5) / SUPER) / SIZE, (y + (sy + 0.5) / SUPER) / SIZE)
+                    if c:
+                        a = c[3] / 255.0
+                        for i in range(3):
+                            acc[i] += c[i] * a
+                        acc[3] += a
+            n = SUPER * SUPER
+            alpha = acc[3] / n
+            rgb = [int(acc[i] / acc[3]) if acc[3] else 0 for i in range(3)]
+            row.extend(bytes(rgb + [int(255 * alpha)]))
+        rows.append(bytes(row))
+    raw = zlib.compress(b"".join(rows), 9)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+
+
+def circle(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) <= r
+
+
+def shade(rgb, f):
+    return tuple(max(0, min(255, int(c * f))) for c in rgb)
+
+
+def teddy(rgb):
+    def pixel(x, y):
+        parts = [(0.26, 0.27, 0.15), (0.74, 0.27, 0.15), (0.5, 0.56, 0.36)]
+        if any(circle(x, y, cx, cy, r) for cx, cy, r in parts):
+            if circle(x, y, 0.5, 0.68, 0.13):
+                return shade(rgb, 1.35) + (255,)
+            if circle(x, y, 0.38, 0.5, 0.05) or circle(x, y, 0.62, 0.5, 0.05) or circle(x, y, 0.5, 0.64, 0.045):
+                return OUTLINE + (255,)
+            if circle(x, y, 0.26, 0.27, 0.08) or circle(x, y, 0.74, 0.27, 0.08):
+                return shade(rgb, 0.75) + (255,)
+            return rgb + (255,)
+        if any(circle(x, y, cx, cy, r + 0.04) for cx, cy, r in parts):
+            return OUTLINE + (255,)
+        return None
+    return pixel
+
+
+def gift(x, y):
+    box = 0.14 <= x <= 0.86 and 0.36 <= y <= 0.9
+    lid = 0.1 <= x <= 0.9 and 0.26 <= y <= 0.4
+    bow = circle(x, y, 0.4, 0.18, 0.1) or circle(x, y, 0.6, 0.18, 0.1)
+    if bow or lid or box:
+        if abs(x - 0.5) < 0.07 or (lid and abs(y - 0.33) < 0.03) or bow:
+            return (250, 214, 60, 255)
+        return (226, 60, 90, 255) if box else (240, 90, 116, 255)
+    if (0.1 <= x <= 0.9 and 0.22 <= y <= 0.94) or circle(x, y, 0.4, 0.18, 0.14) or circle(x, y, 0.6, 0.18, 0.14):
+        return OUTLINE + (255,)
+    return None
+
+
+def cash(x, y):
+    if 0.06 <= x <= 0.94 and 0.24 <= y <= 0.76:
+        if not (0.1 <= x <= 0.9 and 0.28 <= y <= 0.72):
+            return (28, 110, 50, 255)
+        if circle(x, y, 0.5, 0.5, 0.15):
+            return (250, 250, 240, 255) if not circle(x, y, 0.5, 0.5, 0.08) else (46, 160, 80, 255)
+        return (86, 196, 110, 255)
+    return None
+
+
+def face(rgb, frown):
+    def pixel(x, y):
+        if not circle(x, y, 0.5, 0.5, 0.46):
+            return None
+        if not circle(x, y, 0.5, 0.5, 0.42):
+            return OUTLINE + (255,)
+        if circle(x, y, 0.36, 0.42, 0.06) or circle(x, y, 0.64, 0.42, 0.06):
+            return OUTLINE + (255,)
+        if frown and ((0.24 < x < 0.44 and abs((y - 0.28) - (x - 0.24) * 0.5) < 0.03) or
+                      (0.56 < x < 0.76 and abs((y - 0.38) + (x - 0.56) * 0.5) < 0.03)):
+            return OUTLINE + (255,)
+        d = math.hypot(x - 0.5, y - 0.86)
+        if 0.24 < d < 0.3 and y < 0.7:
+            return OUTLINE + (255,)
+        return rgb + (255,)
+    return pixel
+
+
+# ---- the customer ---------------------------------------------------------------------------
+
+STEP = 0.6
+SWING = 26.0
+CARRY_ARMS = -70.0
+
+
+def rect(name, size, pos, components, children=(), id=None, active=True):
+    o = {"name": name, "transform": {"type": "RectTransform", "fields": {
+        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+        "sizeDelta": size, "anchoredPosition": pos}}, "components": components, "children": list(children)}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(sprite, color="#FFFFFF"):
+    f = {"color": color, "raycastTarget": False}
+    if sprite:
+        f["sprite"] = {"asset": sprite}
+    return {"type": "Image", "fields": f}
+
+
+def emoji(name, sprite, color):
+    card = rect("Face", [120, 120], [0, 0], [image(sprite)])
+    canvas = {"name": "Card", "transform": {"type": "RectTransform", "fields": {
+        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [120, 120],
+        "anchoredPosition": [0, 0]}, "scale": [0.008, 0.008, 0.008]},
+        "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}, {"type": "BillboardFX", "fields": {}},
+                       {"type": "TweenAnimation", "fields": {"animationType": "LocalMove", "endValue": [0, 0.9, 0],
+                                                             "isRelative": True, "duration": 1.2, "easeType": "OutQuad"}}],
+        "children": [card]}
+    return {"root": {"name": name, "components": [{"type": "ParticleSystem", "fields": {
+        "duration": 0.6, "looping": False, "startLifetime": 0.8, "startSpeed": 2.0, "startSize": 0.12,
+        "startColor": color, "rateOverTime": 0, "burstCount": 14, "maxParticles": 30, "gravityModifier": 0.4}}],
+        "children": [canvas]}}
+
+
+def track(path, prop, keys):
+    return {"path": path, "property": prop, "keys": [{"time": round(t, 4), "value": v} for t, v in keys]}
+
+
+def swing(path, amplitude, phase):
+    q = STEP / 4
+    values = [0, amplitude, 0, -amplitude, 0]
+    if phase:
+        values = [-v for v in values]
+    return track(path, "Rotation", [(i * q, [v, 0, 0]) for i, v in enumerate(values)])
+
+
+def walk_tracks(arms):
+    tracks = [track("Model", "Position", [(0, [0, 0, 0]), (STEP / 4, [0, 0.07, 0]), (STEP / 2, [0, 0, 0]),
+                                          (3 * STEP / 4, [0, 0.07, 0]), (STEP, [0, 0, 0])]),
+              track("Model", "Rotation", [(0, [0, 0, 0]), (STEP / 4, [0, 0, 4]), (STEP / 2, [0, 0, 0]),
+                                          (3 * STEP / 4, [0, 0, -4]), (STEP, [0, 0, 0])])]
+    if arms:
+        tracks += [swing("Model/LeftArm", SWING, True), swing("Model/RightArm", SWING, False)]
+    return tracks
+
+
+def carry_tracks():
+    return [track(f"Model/{side}Arm", "Rotation", [(0, [CARRY_ARMS, 0, 0]), (STEP, [CARRY_ARMS, 0, 0])])
+            for side in ("Left", "Right")]
+
+
+def clip(tracks):
+    return {"type": "AnimationClip", "fields": {"loop": True, "length": STEP, "tracks": tracks}}
+
+
+def pose_controller():
+    states = [("Idle", False, False, None), ("Walk", True, False, "CustomerWalk"),
+              ("HoldIdle", False, True, "CustomerHold"), ("HoldWalk", True, True, "CustomerHoldWalk")]
+    out_states, transitions = [], []
+    for name, walk, hold, clip_name in states:
+        st = {"name": name}
+        if clip_name:
+            st["clip"] = {"asset": f"animation/{clip_name}"}
+        out_states.append(st)
+        transitions.append({"from": "Any State", "to": name, "duration": 0.15, "conditions": [
+            {"parameter": "IsWalk", "mode": "If" if walk else "IfNot"},
+            {"parameter": "IsHold", "mode": "If" if hold else "IfNot"}]})
+    return {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "IsWalk", "type": "Bool"}, {"name": "IsHold", "type": "Bool"},
+                       {"name": "Jump", "type": "Bool"}],
+        "states": out_states, "defaultState": "Idle", "transitions": transitions}}
+
+
+def write(path, data, indent=1):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+
+
+def main():
+    data = sys.argv[1] if len(sys.argv) > 1 else DATA
+    out = os.path.join(data, "assets", "sprites", "indicators")
+    os.makedirs(out, exist_ok=True)
+    for name, rgb in LINES.items():
+        png(os.path.join(out, name + ".png"), teddy(rgb))
+    png(os.path.join(out, "GiftBox.png"), gift)
+    png(os.path.join(out, "Cash.png"), cash)
+    png(os.path.join(out, "EmojiAngry.png"), face((235, 80, 60), True))
+    png(os.path.join(out, "EmojiSad.png"), face((120, 170, 235), False))
+    write(os.path.join(data, "templates", "customer", "EmojiAngry.json"),
+          emoji("EmojiAngry", "sprites/indicators/EmojiAngry", [0.95, 0.35, 0.25, 1]))
+    write(os.path.join(data, "templates", "customer", "EmojiSad.json"),
+          emoji("EmojiSad", "sprites/indicators/EmojiSad", [0.45, 0.65, 0.95, 1]))
+    anim = os.path.join(data, "assets", "animation")
+    write(os.path.join(anim, "CustomerWalk.json"), clip(walk_tracks(arms=True)), 2)
+    write(os.path.join(anim, "CustomerHold.json"), clip(carry_tracks()), 2)
+    write(os.path.join(anim, "CustomerHoldWalk.json"), clip(carry_tracks() + walk_tracks(arms=False)), 2)
+    write(os.path.join(anim, "CustomerAnimator.json"), pose_controller(), 2)
+
+
+if __name__ == "__main__":
+    main()
