@@ -22,7 +22,8 @@ class SdkScreenParts {
                                         engine::Vector2 position, engine::Vector2 size);
   static engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent);
   static engine::Image* Fill(engine::RectTransform* rt, engine::Color color);
-  static engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color color,
+  static engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size,
+                             engine::Color color,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 };
 
