@@ -32,7 +32,8 @@ struct Till {
     cash = zones.Zone<StorageZone>(40, PortableType::Money, {0, 0, 0});
     marker = cash->gameObject()->AddComponent<CashMachineMarker>();
     marker->_cashMachineZone.Reset(cash);
-    stack = std::make_unique<PlayerItemStack>(zones.Slots(4, {0, 1, 2}), 4, wallet, bots.agent->transform(), false);
+    stack = std::make_unique<PlayerItemStack>(zones.Slots(4, {0, 1, 2}), 4, wallet, bots.agent->transform(),
+                                              false);
     for (int c : costs) stack->TryAddItem(zones.Toy(PortableType::RedToy, c));
     pay = bots.animator->GetBehaviour<FSM_PAY>();
     pay->_cashMachine.Reset(cash);
