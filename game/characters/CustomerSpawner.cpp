@@ -12,7 +12,6 @@
 #include "game/framework/Sounds.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/ToyBasketMarker.h"
-#include "game/shop/ToyBasketMarker.h"
 #include "game/shop/ZonesRegistry.h"
 
 CustomerSpawner* CustomerSpawner::Instance = nullptr;
@@ -109,7 +108,8 @@ std::vector<PortableType> CustomerSpawner::SellableKinds() const {
   // A kind is made where a production line is; every line puts its toys into its own basket,
   // so the shop's baskets tell which kinds are made.
   std::vector<PortableType> made;
-  for (ZoneREF* zone : registry->FindAll([](ZoneREF* z) { return z->GetComponent<ToyBasketMarker>() != nullptr; }))
+  for (ZoneREF* zone :
+       registry->FindAll([](ZoneREF* z) { return z->GetComponent<ToyBasketMarker>() != nullptr; }))
     if (auto* basket = zone->GetComponent<StorageZone>()) made.push_back(basket->PortableType);
   for (ZoneREF* zone :
        registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
