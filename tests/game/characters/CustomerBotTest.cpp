@@ -107,3 +107,76 @@ TEST(CustomerBotTest, GivesUpAfterTenSecondsWithEmptyHands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wait between customers: 5 to 10 s, half a second less per full shelf; lists as long as
+// the caller allows.
+TEST(CustomerSpawnerTest, DelaysAndListLengths) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  auto* a = shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 4);
+  auto* b = shop.Shelf(PortableType::BlueToy, {6, 0, 0}, 4);
+  shop.Shelf(PortableType::GreenToy, {0, 0, 0}, 0);
+  ASSERT_TRUE(a->IsFull() && b->IsFull());
+  shop.Spawner();
+  for (int i = 0; i < 100; ++i) {
+    float d = shop.spawner->ComputeSpawnDelay();
+    ASSERT_GE(d, 4.0f);
+    ASSERT_LE(d, 9.0f);
+  }
+  for (int i = 0; i < 100; ++i) {
+    auto list = shop.spawner->MakeShoppingList(3);
+    ASSERT_GE(list.size(), 1u);
+    ASSERT_LE(list.size(), 3u);
+  }
+}
+
+TEST(CustomerSpawnerTest, NothingOnSaleBringsNobody) {
+  engine::testing::World bare;
+  SmallShop empty(bare);
+  auto* shelf = empty.zones.Zone<StorageZone>(4, PortableType::PurpleToy, {0, 0, 0}, false);
+  shelf->gameObject()->AddComponent<ShelfMarker>();
+  shelf->Init(false);
+  empty.registry.Register(shelf);  // a shelf whose kind no line makes
+  empty.Spawner();
+  EXPECT_TRUE(empty.spawner->MakeShoppingList(5).empty());
+  empty.spawner->SpawnNow();
+  empty.spawner->EnableSpawning();
+  bare.RunFor(0.1f);
+  for (int i = 0; i < 20 * 60; ++i) empty.spawner->Tick(1.0f / 60.0f);
+  EXPECT_TRUE(empty.spawner->Customers().empty());
+}
+
+// The tutorial's customer comes at once with one entry, spawning on or off; the regular ones
+// come on the timer and never more than four per shelf; a leaving customer is sent to the
+// nearest door that is open.
+TEST(CustomerSpawnerTest, SpawnNowTheCapAndTheDoors) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 4);
+  shop.Spawner();
+  world.Step();
+  shop.spawner->SpawnNow();
+  ASSERT_EQ(shop.spawner->Customers().size(), 1u);
+  EXPECT_EQ(shop.spawner->Customers()[0]->FullShoppingList().size(), 1u);
+
+  shop.spawner->EnableSpawning();
+  std::size_t most = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    shop.spawner->Tick(1.0f / 60.0f);
+    world.Step();
+    most = std::max(most, shop.spawner->Customers().size());
+  }
+  EXPECT_LE(most, static_cast<std::size_t>(CustomerSpawner::CustomersPerShelf));
+  EXPECT_GE(most, 2u);
+
+  auto* near = shop.bots.Point({0, 0, -3});
+  near->gameObject()->SetActive(false);
+  CustomerSpawner doors({engine::Ref<engine::Transform>(shop.door), engine::Ref<engine::Transform>(near)},
+                        shop.customerTemplate);
+  EXPECT_EQ(doors.NearestSpawnPoint(shop.bots.Point({0, 0, 0})), shop.door)
+      << "an unopened door doesn't count";
+}
+
+}  // namespace
