@@ -161,9 +161,8 @@ def image(sprite, color="#FFFFFF"):
 
 def emoji(name, sprite, color):
     card = rect("Face", [120, 120], [0, 0], [image(sprite)])
-    canvas = {"name": "Card", "transform": {"type": "RectTransform", "fields": {
-        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [120, 120],
-        "anchoredPosition": [0, 0]}, "scale": [0.008, 0.008, 0.008]},
+    canvas = {"name": "Card", "transform": {"type": "RectTransform", "fields": {"sizeDelta": [120, 120]},
+                                            "scale": [0.008, 0.008, 0.008]},
         "components": [{"type": "Canvas", "fields": {"renderMode": "WorldSpace"}}, {"type": "BillboardFX", "fields": {}},
                        {"type": "TweenAnimation", "fields": {"animationType": "LocalMove", "endValue": [0, 0.9, 0],
                                                              "isRelative": True, "duration": 1.2, "easeType": "OutQuad"}}],
@@ -285,9 +284,9 @@ def customer():
         rect("Gift", [90, 90], [0, 0], [image("sprites/indicators/GiftBox")], id="gift", active=False),
         rect("Cash", [100, 100], [0, 0], [image("sprites/indicators/Cash")], id="cash", active=False)],
         id="holder")
-    sign = {"name": "Indicator", "transform": {"type": "RectTransform", "fields": {
-        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "sizeDelta": [160, 120],
-        "anchoredPosition": [0, 0]}, "position": [0, 2.35, 0], "scale": [0.008, 0.008, 0.008]},
+    # A canvas root is placed by its transform alone: an anchored position would override it.
+    sign = {"name": "Indicator", "transform": {"type": "RectTransform", "fields": {"sizeDelta": [160, 120]},
+                                               "position": [0, 2.45, 0], "scale": [0.008, 0.008, 0.008]},
         "components": [
             {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
             {"type": "BillboardFX", "fields": {}},
