@@ -356,9 +356,12 @@ def money_template():
 def gift_template():
     pts = [(x, 1.0, 1.6) for x in (-0.9, -0.3, 0.3, 0.9)]
     root = obj("GiftTable", comps=[
-        comp("StorageZone", dict(zone_base(2, "GiftBox"), **{
+        comp("GiftsZone", dict(zone_base(2, "GiftBox"), **{
             "PortableType": "GiftBox", "_places": place_refs(len(pts)), "_timeToPut": 0.2,
-            "_canPlayerPutHere": False, "_timeToTake": 0.3, "_canPlayerTakeHere": False})),
+            "_canPlayerPutHere": False, "_timeToTake": 0.3, "_canPlayerTakeHere": False,
+            "_standPoint": ref("standPoint"), "_pickUpPoint": ref("pickUpPoint"),
+            "_giftBoxPoint": ref("boxPoint"), "_giftBoxPref": {"template": "templates/GiftBox.json"},
+            "_confettiParticle": ref("confetti")})),
     ] + trigger((2.4, 1, 2.4)), children=[
         zone_visual("#FAD3E4", rim="#E85A9B"),
         obj("Table", pos=(0, 0, 1.6), children=[
@@ -372,6 +375,10 @@ def gift_template():
         obj("StandPoint", pos=(-0.6, 0, 0.5), id="standPoint"),
         obj("PickUpPoint", pos=(0, 0, 3.1), id="pickUpPoint"),
         obj("BoxPoint", pos=(0, 0.95, 1.6), id="boxPoint"),
+        obj("Confetti", pos=(0, 1.4, 1.6), comps=[comp("ParticleSystem", {
+            "playOnAwake": False, "looping": False, "duration": 0.4, "startLifetime": 1.0, "startSpeed": 3.5,
+            "startSize": 0.1, "startColor": "#F2C230", "rateOverTime": 0, "burstCount": 40,
+            "maxParticles": 60, "gravityModifier": 0.6}, id="confetti")]),
     ])
     write("templates/shop/zones/GiftTable.json", root)
 

@@ -77,6 +77,7 @@ Item* StorageZone::Give(ItemStack* taker) {
   if (!taker || !container) return nullptr;
   BeforeGive(taker);
   if (taker->IsFull() && PortableType != PortableType::Money) return nullptr;
+  if (!MayGive(taker)) return nullptr;
   Item* item = container->TakeOfType(PortableType, true);
   if (!item) return nullptr;
   if (!taker->TryAddItem(item)) {

@@ -30,6 +30,12 @@ class StorageZone : public ContainerZoneREF {
   void OnStartTaking(ItemStack* taker) override;
   void OnStopTaking() override;
   virtual void BeforeGive(ItemStack* taker) { (void)taker; }
+  // Whether this taker may have what a take would hand out now (the gift table gives a box
+  // only to the customer whose toys are inside).
+  virtual bool MayGive(ItemStack* taker) {
+    (void)taker;
+    return true;
+  }
   virtual void AfterStorageInit() {}
 
   void RefreshCountText(int count);

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "game/characters/BotParameters.h"
+#include "game/characters/CustomerBOT.h"
+#include "game/characters/CustomerSpawner.h"
+#include "game/framework/SaveLoader.h"
+#include "game/shop/CashMachineMarker.h"
+#include "game/shop/ShelfMarker.h"
+#include "game/shop/StorageZone.h"
+#include "game/shop/ToyBasketMarker.h"
+#include "game/shop/ZonesRegistry.h"
+#include "tests/game/characters/BotFixture.h"
+#include "tests/game/shop/ZoneFixture.h"
+
+namespace {
+
+// A small shop on a floor: registered shelves with a basket of their kind each, a cash machine
+// and a door; customers come from the real template.
+struct SmallShop {
+  explicit SmallShop(engine::testing::World& w) : world(w), zones(w), bots(w, 40.0f) {
+    door = bots.Point({0, 0, -12}, "Door");
+    customerTemplate = engine::Template::Load("templates/Customer.json")->root()->GetComponent<CustomerBOT>();
+  }
+  StorageZone* Shelf(PortableType kind, engine::Vector3 at, int stock) {
+    auto* shelf = zones.Zone<StorageZone>(4, kind, at, false);
+    auto* marker = shelf->gameObject()->AddComponent<ShelfMarker>();
+    marker->_pointToPickFromBot.Reset(bots.Point(at + engine::Vector3{0, 0, -1.5f}));
+    shelf->Init(false);
+    registry.Register(shelf);
+    auto* basket = zones.Zone<StorageZone>(4, kind, at + engine::Vector3{0, 0, 6}, false);
+    basket->gameObject()->AddComponent<ToyBasketMarker>();
+    basket->Init(false);
+    registry.Register(basket);
+    for (int i = 0; i < stock; ++i) shelf->Put(zones.Toy(kind, 10), true);
+    return shelf;
+  }
+  StorageZone* Till(engine::Vector3 at) {
+    auto* cash = zones.Zone<StorageZone>(40, PortableType::Money, at, false);
+    cashMarker = cash->gameObject()->AddComponent<CashMachineMarker>();
+    cashMarker->_cashMachineZone.Reset(cash);
+    cashMarker->_pointToPickFromBot.Reset(bots.Point(at + engine::Vector3{0, 0, -1.5f}));
+    cash->Init(false);
+    registry.Register(cash);
+    return cash;
+  }
+  void Spawner() { spawner = std::make_unique<CustomerSpawner>(ItemStackPoints(), customerTemplate); }
+  std::vector<engine::Ref<engine::Transform>> ItemStackPoints() { return {door}; }
+
+  engine::testing::World& world;
+  ZoneFixture zones;
+  BotFixture bots;
+  ZonesRegistry registry;
+  engine::Transform* door;
+  CustomerBOT* customerTemplate;
+  CashMachineMarker* cashMarker = nullptr;
+  std::unique_ptr<CustomerSpawner> spawner;
+};
+
+// A whole visit on the real template: the shelves in list order, then the till, where it pays
+// the price of its toys once someone attends, then out by the door, where it is removed.
+TEST(CustomerBotTest, ShopsInListOrderPaysAndLeaves) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  auto* red = shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 2);
+  auto* blue = shop.Shelf(PortableType::BlueToy, {6, 0, 0}, 2);
+  auto* cash = shop.Till({0, 0, 6});
+  shop.Spawner();
+  world.Step();
+  auto* customer = engine::Instantiate(shop.customerTemplate, shop.door);
+  engine::Ref<CustomerBOT> ref(customer);
+  customer->_chanceToTakeGiftBox = 0.0f;
+  customer->Init({PortableType::BlueToy, PortableType::RedToy});
+  EXPECT_EQ(customer->TargetZone(), blue);
+  EXPECT_EQ(customer->_stateMachine->GetInteger(BotParameters::ToysCountToBuy), 2);
+  world.RunFor(15.0f);
+  EXPECT_EQ(blue->Count(), 1);
+  EXPECT_EQ(red->Count(), 1);
+  EXPECT_EQ(customer->TargetZone(), cash);
+  EXPECT_EQ(cash->Count(), 0) << "nobody at the till yet";
+  shop.cashMarker->SetAttended();
+  world.RunFor(15.0f);
+  EXPECT_EQ(cash->Count(), 4) << "20 in bills of 5";
+  EXPECT_FALSE(ref) << "gone through the door";
+}
+
+// Waiting at an empty shelf with empty hands: after 10 s it leaves unhappy and pays nothing.
+TEST(CustomerBotTest, GivesUpAfterTenSecondsWithEmptyHands) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 0);
+  auto* cash = shop.Till({0, 0, 6});
+  shop.Spawner();
+  world.Step();
+  auto* customer = engine::Instantiate(shop.customerTemplate, shop.door);
+  engine::Ref<CustomerBOT> ref(customer);
+  customer->Init({PortableType::RedToy});
+  world.RunFor(8.0f);  // there, and waiting
+  EXPECT_FALSE(customer->Leaving());
+  world.RunFor(9.0f);
+  EXPECT_TRUE(customer->Leaving());
+  world.RunFor(15.0f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(cash->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The wait between customers: 5 to 10 s, half a second less per full shelf; lists as long as
+// the caller allows.
+TEST(CustomerSpawnerTest, DelaysAndListLengths) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  auto* a = shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 4);
+  auto* b = shop.Shelf(PortableType::BlueToy, {6, 0, 0}, 4);
+  shop.Shelf(PortableType::GreenToy, {0, 0, 0}, 0);
+  ASSERT_TRUE(a->IsFull() && b->IsFull());
+  shop.Spawner();
+  for (int i = 0; i < 100; ++i) {
+    float d = shop.spawner->ComputeSpawnDelay();
+    ASSERT_GE(d, 4.0f);
+    ASSERT_LE(d, 9.0f);
+  }
+  for (int i = 0; i < 100; ++i) {
+    auto list = shop.spawner->MakeShoppingList(3);
+    ASSERT_GE(list.size(), 1u);
+    ASSERT_LE(list.size(), 3u);
+  }
+}
+
+TEST(CustomerSpawnerTest, NothingOnSaleBringsNobody) {
+  engine::testing::World bare;
+  SmallShop empty(bare);
+  auto* shelf = empty.zones.Zone<StorageZone>(4, PortableType::PurpleToy, {0, 0, 0}, false);
+  shelf->gameObject()->AddComponent<ShelfMarker>();
+  shelf->Init(false);
+  empty.registry.Register(shelf);  // a shelf whose kind no line makes
+  empty.Spawner();
+  EXPECT_TRUE(empty.spawner->MakeShoppingList(5).empty());
+  empty.spawner->SpawnNow();
+  empty.spawner->EnableSpawning();
+  bare.RunFor(0.1f);
+  for (int i = 0; i < 20 * 60; ++i) empty.spawner->Tick(1.0f / 60.0f);
+  EXPECT_TRUE(empty.spawner->Customers().empty());
+}
+
+// The tutorial's customer comes at once with one entry, spawning on or off; the regular ones
+// come on the timer and never more than four per shelf; a leaving customer is sent to the
+// nearest door that is open.
+TEST(CustomerSpawnerTest, SpawnNowTheCapAndTheDoors) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 4);
+  shop.Spawner();
+  world.Step();
+  shop.spawner->SpawnNow();
+  ASSERT_EQ(shop.spawner->Customers().size(), 1u);
+  EXPECT_EQ(shop.spawner->Customers()[0]->FullShoppingList().size(), 1u);
+
+  shop.spawner->EnableSpawning();
+  std::size_t most = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    shop.spawner->Tick(1.0f / 60.0f);
+    world.Step();
+    most = std::max(most, shop.spawner->Customers().size());
+  }
+  EXPECT_LE(most, static_cast<std::size_t>(CustomerSpawner::CustomersPerShelf));
+  EXPECT_GE(most, 2u);
+
+  auto* near = shop.bots.Point({0, 0, -3});
+  near->gameObject()->SetActive(false);
+  CustomerSpawner doors({engine::Ref<engine::Transform>(shop.door), engine::Ref<engine::Transform>(near)},
+                        shop.customerTemplate);
+  EXPECT_EQ(doors.NearestSpawnPoint(shop.bots.Point({0, 0, 0})), shop.door)
+      << "an unopened door doesn't count";
+}
+
+}  // namespace
