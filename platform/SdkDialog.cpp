@@ -1,5 +1,7 @@
 #include "platform/SdkDialog.h"
 
+#include "platform/SdkScreenParts.h"
+
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -18,30 +20,7 @@ constexpr engine::Color kBack{0.96f, 0.96f, 0.96f, 1.0f};
 constexpr engine::Color kText{0.12f, 0.12f, 0.12f, 1.0f};
 constexpr engine::Color kButton{0.16f, 0.45f, 0.85f, 1.0f};
 
-engine::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
-                               engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* rt = go->ReplaceTransform<engine::RectTransform>();
-  rt->SetAnchors(anchorMin, anchorMax);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-engine::Image* Fill(engine::RectTransform* rt, engine::Color color) {
-  auto* image = rt->gameObject()->AddComponent<engine::Image>();
-  image->SetColor(color);
-  return image;
-}
-
-void Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color color) {
-  auto* label = rt->gameObject()->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-}
+using Parts = SdkScreenParts;
 }  // namespace
 
 engine::Ref<engine::GameObject> SdkDialog::Open(const std::string& title,
@@ -53,27 +32,28 @@ engine::Ref<engine::GameObject> SdkDialog::Open(const std::string& title,
   canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
   if (engine::Engine* e = engine::Engine::Current()) e->DontDestroyOnLoad(canvas);
   // The dim layer catches the taps meant for the game behind.
-  Fill(Element("Dim", canvas->transform(), {0, 0}, {1, 1}, {}, {}), kDim);
+  Parts::Fill(Parts::Element("Dim", canvas->transform(), {0, 0}, {1, 1}, {}, {}), kDim);
   const float height = 300.0f + 64.0f * static_cast<float>(lines.size()) + (buttons.empty() ? -120.0f : 0.0f);
   engine::RectTransform* box =
-      Element("Box", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, height});
-  Fill(box, kBack);
-  Label(Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kText);
+      Parts::Element("Box", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {900, height});
+  Parts::Fill(box, kBack);
+  Parts::Label(Parts::Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kText);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
-          lines[i], 42, kText);
+    Parts::Label(
+        Parts::Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
+        lines[i], 42, kText);
   engine::Ref<engine::GameObject> dialog(canvas);
   auto onChosen = std::make_shared<std::function<void(int)>>(std::move(chosen));
   auto answered = std::make_shared<bool>(false);
   const float width = 780.0f / static_cast<float>(buttons.empty() ? 1 : buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x = -390.0f + width * (static_cast<float>(i) + 0.5f);
-    engine::RectTransform* rt = Element(buttons[i] + " Button", box, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                        {x, -height / 2 + 90}, {width - 30, 120});
-    engine::Image* back = Fill(rt, kButton);
+    engine::RectTransform* rt = Parts::Element(buttons[i] + " Button", box, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                               {x, -height / 2 + 90}, {width - 30, 120});
+    engine::Image* back = Parts::Fill(rt, kButton);
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(back);
-    Label(Element("Label", rt, {0, 0}, {1, 1}, {}, {}), buttons[i], 50, engine::Color::white());
+    Parts::Label(Parts::Element("Label", rt, {0, 0}, {1, 1}, {}, {}), buttons[i], 50, engine::Color::white());
     const int choice = static_cast<int>(i);
     button->onClick.AddLambda(
         [dialog, onChosen, answered, choice]() mutable {

@@ -1,5 +1,7 @@
 #include "platform/SimulatedAdMediation.h"
 
+#include "platform/SdkScreenParts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,7 @@
 namespace platform {
 
 namespace {
+using Parts = SdkScreenParts;
 
 constexpr const char* kService = "ads";
 constexpr double kTimeTolerance = 1e-6;
@@ -37,25 +40,6 @@ double Now() {
 }
 
 // The screens of the simulation are plain canvases made in code, kept across scene loads.
-engine::RectTransform* Element(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
-                               engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* rt = go->ReplaceTransform<engine::RectTransform>();
-  rt->SetAnchors(anchorMin, anchorMax);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-engine::RectTransform* Centred(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                               engine::Vector2 size) {
-  return Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-}
-
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-  return Element(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
-}
-
 engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->ReplaceTransform<engine::RectTransform>();
@@ -64,30 +48,13 @@ engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {
   return go;
 }
 
-engine::Image* Fill(engine::RectTransform* rt, engine::Color color) {
-  auto* image = rt->gameObject()->AddComponent<engine::Image>();
-  image->SetColor(color);
-  return image;
-}
-
-engine::Text* Label(engine::RectTransform* rt, const std::string& text, int size, engine::Color color,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-  auto* label = rt->gameObject()->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
-  label->SetAlignment(alignment);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
 engine::Button* MakeButton(engine::Transform* parent, const std::string& text, engine::Vector2 position,
                            engine::Vector2 size, engine::Text** labelOut = nullptr) {
-  engine::RectTransform* rt = Centred(text + " Button", parent, position, size);
-  engine::Image* back = Fill(rt, kButton);
+  engine::RectTransform* rt = Parts::Centred(text + " Button", parent, position, size);
+  engine::Image* back = Parts::Fill(rt, kButton);
   auto* button = rt->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(back);
-  engine::Text* label = Label(Stretched("Label", rt), text, 52, engine::Color::white());
+  engine::Text* label = Parts::Label(Parts::Stretched("Label", rt), text, 52, engine::Color::white());
   if (labelOut) *labelOut = label;
   return button;
 }
@@ -336,19 +303,21 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, co
   ad->panel.Reset(canvas);
   engine::Transform* root = canvas->transform();
   // The full-screen background takes every touch, so nothing of the game below reacts.
-  Fill(Stretched("Background", root), kPanelBack);
-  Label(Element("Advertisement", root, {0, 1}, {1, 1}, {0, -70}, {-80, 80}), "Advertisement", 40,
-        {0.6f, 0.62f, 0.7f, 1.0f});
+  Parts::Fill(Parts::Stretched("Background", root), kPanelBack);
+  Parts::Label(Parts::Element("Advertisement", root, {0, 1}, {1, 1}, {0, -70}, {-80, 80}), "Advertisement",
+               40, {0.6f, 0.62f, 0.7f, 1.0f});
   const bool rewardedAd = format == AdFormat::Rewarded;
-  Label(Centred("Kind", root, {0, 560}, {1000, 120}), rewardedAd ? "Rewarded ad" : "Interstitial ad", 84,
-        engine::Color::white());
-  engine::RectTransform* card = Centred("Creative", root, {0, 80}, {860, 640});
-  Fill(card, rewardedAd ? engine::Color{0.45f, 0.25f, 0.75f, 1.0f} : engine::Color{0.1f, 0.55f, 0.55f, 1.0f});
-  Label(Centred("Title", card, {0, 110}, {800, 120}), "Simulated ad", 76, engine::Color::white());
-  Label(Centred("Placement", card, {0, -60}, {820, 160}), "Placement: " + placement, 46,
-        engine::Color::white());
-  ad->countdown.Reset(
-      Label(Centred("Countdown", root, {0, -390}, {1000, 100}), "", 60, engine::Color::white()));
+  Parts::Label(Parts::Centred("Kind", root, {0, 560}, {1000, 120}),
+               rewardedAd ? "Rewarded ad" : "Interstitial ad", 84, engine::Color::white());
+  engine::RectTransform* card = Parts::Centred("Creative", root, {0, 80}, {860, 640});
+  Parts::Fill(
+      card, rewardedAd ? engine::Color{0.45f, 0.25f, 0.75f, 1.0f} : engine::Color{0.1f, 0.55f, 0.55f, 1.0f});
+  Parts::Label(Parts::Centred("Title", card, {0, 110}, {800, 120}), "Simulated ad", 76,
+               engine::Color::white());
+  Parts::Label(Parts::Centred("Placement", card, {0, -60}, {820, 160}), "Placement: " + placement, 46,
+               engine::Color::white());
+  ad->countdown.Reset(Parts::Label(Parts::Centred("Countdown", root, {0, -390}, {1000, 100}), "", 60,
+                                   engine::Color::white()));
   engine::Text* closeLabel = nullptr;
   ad->close.Reset(MakeButton(root, "Close", {0, -720}, {760, 160}, &closeLabel));
   ad->closeLabel.Reset(closeLabel);
@@ -530,12 +499,13 @@ void SimulatedAdMediation::RefreshBannerStrip(const std::string& adUnitId) {
   banner_.Reset(canvas);
   const bool top = u.position == BannerPosition::TopCenter;
   engine::RectTransform* strip =
-      Element("Strip", canvas->transform(), {0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f},
-              {0, top ? -kBannerHeight / 2 : kBannerHeight / 2}, {0, kBannerHeight});
-  Fill(strip, u.background);
+      Parts::Element("Strip", canvas->transform(), {0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f},
+                     {0, top ? -kBannerHeight / 2 : kBannerHeight / 2}, {0, kBannerHeight});
+  Parts::Fill(strip, u.background);
   const engine::Color c = u.background;
   const bool light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f;
-  Label(Stretched("Label", strip), "Ad  |  simulated banner", 44, light ? kDarkText : engine::Color::white());
+  Parts::Label(Parts::Stretched("Label", strip), "Ad  |  simulated banner", 44,
+               light ? kDarkText : engine::Color::white());
 }
 
 // Dialogs.
@@ -547,14 +517,15 @@ void SimulatedAdMediation::OpenDialog(const std::string& title, const std::vecto
   engine::GameObject* canvas = ScreenCanvas("Simulated Dialog", kDialogSortingOrder);
   dialog_.Reset(canvas);
   dialogChosen_ = std::move(chosen);
-  Fill(Stretched("Dim", canvas->transform()), kDim);
+  Parts::Fill(Parts::Stretched("Dim", canvas->transform()), kDim);
   const float height = 330.0f + 64.0f * static_cast<float>(lines.size());
-  engine::RectTransform* box = Centred("Box", canvas->transform(), {}, {940, height});
-  Fill(box, kDialogBack);
-  Label(Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kDarkText);
+  engine::RectTransform* box = Parts::Centred("Box", canvas->transform(), {}, {940, height});
+  Parts::Fill(box, kDialogBack);
+  Parts::Label(Parts::Element("Title", box, {0, 1}, {1, 1}, {0, -70}, {-60, 90}), title, 60, kDarkText);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    Label(Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
-          lines[i], 40, kDarkText, engine::TextAnchor::MiddleLeft);
+    Parts::Label(
+        Parts::Element("Line", box, {0, 1}, {1, 1}, {0, -150.0f - 64.0f * static_cast<float>(i)}, {-80, 60}),
+        lines[i], 40, kDarkText, engine::TextAnchor::MiddleLeft);
   dialogButtons_.clear();
   const float width = 820.0f / static_cast<float>(buttons.size());
   for (std::size_t i = 0; i < buttons.size(); ++i) {

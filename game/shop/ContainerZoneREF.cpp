@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/SaveWriter.h"
+#include "game/monetization/AdManager.h"
+#include "game/shop/IBoostersState.h"
+#include "game/shop/IOpenedAreas.h"
 #include "game/shop/Money.h"
 #include "game/shop/PlayerItemStack.h"
 
@@ -112,5 +115,11 @@ void ContainerZoneREF::PutOneFromPlayer() {
     // Nothing the player carried may vanish between the two stacks.
     from->TryAddItem(item);
     return;
+  }
+  const bool toy =
+      item->portableType() != PortableType::Money && item->portableType() != PortableType::GiftBox;
+  if (toy && IBoostersState::AllBoostersActive() && IOpenedAreas::LastOpened() >= 2) {
+    if (auto* ads = Refactoring::ads::AdManager::Instance.get())
+      ads->ShowInterstitial(_areaNumber, "Add Toy to Shelf");
   }
 }

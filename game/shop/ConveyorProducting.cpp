@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
+#include "game/framework/EnumText.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/ChoosedToy.h"
-#include "game/shop/EnumName.h"
 #include "game/ui/ConstructorPopup.h"
 
 ENGINE_REGISTER_COMPONENT(ConveyorProducting);
@@ -67,7 +67,7 @@ void ConveyorProducting::OnConstructorStart() {
   StartLine();
   if (onProductionStarted_) onProductionStarted_();
   if (auto* analytics = Refactoring::analytics::Analytics::Instance.get())
-    analytics->SendProductionStarted(EnumName(chosen->portableType()));
+    analytics->SendProductionStarted(EnumText(chosen->portableType()));
 }
 
 bool ConveyorProducting::IsAtAssemblyPoint(const ToyREF* toy) const {

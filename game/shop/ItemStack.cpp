@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "game/framework/Sounds.h"
 #include "game/framework/Vibration.h"
+#include "game/monetization/AdManager.h"
+#include "game/shop/IBoostersState.h"
 #include "game/shop/Money.h"
 
 using Refactoring::feeling::Sounds;
@@ -78,6 +80,10 @@ Item* ItemStack::TakeOfType(PortableType type, bool) {
   if (taken) {
     if (!money && playFeedback) PlayPickFeedback(false);
     ItemTaken.Invoke(taken);
+  }
+  if (taken && money && items.empty() && IBoostersState::AllBoostersActive()) {
+    if (auto* ads = Refactoring::ads::AdManager::Instance.get())
+      ads->ShowInterstitial(-1, "Cash Machine Get Money");
   }
   return taken;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/monetization/AdManager.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup);
 
@@ -31,4 +32,6 @@ void BasePopup::OpenPopup() {
 void BasePopup::ClosePopup() {
   Hide();
   Closed.Invoke();
+  // The facade decides whether an ad is due; every close asks, opened or not.
+  if (auto* ads = Refactoring::ads::AdManager::Instance.get()) ads->ShowInterstitial(-1, "Popup closed");
 }

@@ -8,9 +8,9 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/framework/EnumText.h"
 #include "game/framework/Sounds.h"
 #include "game/shop/ChoosedToy.h"
-#include "game/shop/EnumName.h"
 #include "game/shop/ToyREF.h"
 #include "platform/Haptics.h"
 
@@ -131,7 +131,7 @@ void ConstructorPopup::ChooseToy(ToyName name) {
       return;
     }
   }
-  throw std::runtime_error("ConstructorPopup: no shown toy button for " + EnumName(name));
+  throw std::runtime_error(std::string("ConstructorPopup: no shown toy button for ") + EnumText(name));
 }
 
 void ConstructorPopup::StopStartPulse() {

@@ -24,6 +24,7 @@ void RateUsWindow::Fields(engine::FieldVisitor& v) {
   v.Field("_exit", _exit);
   v.Field("_notVery", _notVery);
   v.Field("_excellent", _excellent);
+  v.Field("_zonesToShowPopup", _zonesToShowPopup);
   v.Field("_storePageUrl", _storePageUrl);
 }
 
@@ -40,6 +41,15 @@ void RateUsWindow::WireButtons() {
 void RateUsWindow::Start() {
   // After every object has woken, so the settings panel hears it and hides its button.
   if (AlreadyRated()) Rated.Invoke();
+  // Only now: the shop's load has replayed the zones bought in earlier runs while the scene
+  // woke, and those are no reason to ask again. Purchases in play are.
+  for (const auto& zone : _zonesToShowPopup)
+    if (BuyZoneREF* z = zone.get()) z->AddBoughtListener({this, &RateUsWindow::ShowRateUs});
+}
+
+void RateUsWindow::OnDestroy() {
+  for (const auto& zone : _zonesToShowPopup)
+    if (BuyZoneREF* z = zone.get()) z->RemoveBoughtListener({this, &RateUsWindow::ShowRateUs});
 }
 
 void RateUsWindow::ShowRateUs() {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/shop/BuyZoneREF.h"
 
 // Asks once for a rating after the player has bought certain zones. Exit and the low rating
 // close it; the top rating opens the store page and records for good ("RateUsDone") that the
@@ -20,6 +21,7 @@ class RateUsWindow : public engine::Behaviour {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void ShowRateUs();
   void CloseRateUs();
@@ -35,6 +37,7 @@ class RateUsWindow : public engine::Behaviour {
   engine::Ref<engine::Button> _exit;
   engine::Ref<engine::Button> _notVery;
   engine::Ref<engine::Button> _excellent;
+  std::vector<engine::Ref<BuyZoneREF>> _zonesToShowPopup;
   std::string _storePageUrl;
 
   engine::Event<> Rated;

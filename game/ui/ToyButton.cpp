@@ -7,12 +7,12 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/Player.h"
+#include "game/framework/EnumText.h"
 #include "game/framework/SaveWriter.h"
 #include "game/framework/Sounds.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/ChoosedToy.h"
-#include "game/shop/EnumName.h"
 #include "game/shop/ToyREF.h"
 #include "game/shop/Wallet.h"
 #include "platform/Haptics.h"
@@ -79,7 +79,7 @@ void ToyButton::TryBuyToy() {
   if (!adOfferShown) return;
   if (auto* ads = Refactoring::ads::AdManager::Instance.get()) {
     engine::Ref<ToyButton> self(this);
-    ads->ShowRewarded(-1, "Open Toy " + EnumName(_toyName), [self] {
+    ads->ShowRewarded(-1, std::string("Open Toy ") + EnumText(_toyName), [self] {
       if (self) self->BuyToy();
     });
   }
@@ -98,7 +98,7 @@ void ToyButton::BuyToy() {
   // The report names the toy's own colour: before anything is chosen the catalogue's choice
   // is the TestToy, whose colour says nothing about this toy.
   if (auto* analytics = Refactoring::analytics::Analytics::Instance.get())
-    analytics->SendToyBuy(EnumName(_toyName), EnumName(_portableType), _toyCost);
+    analytics->SendToyBuy(EnumText(_toyName), EnumText(_portableType), _toyCost);
   platform::Haptics::Light();
   AnyBought.Invoke(this);
 }

@@ -6,8 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Sprite.h"
+#include "game/framework/EnumText.h"
 #include "game/shop/ChoosedToy.h"
-#include "game/shop/EnumName.h"
 #include "game/shop/ToyREF.h"
 
 ENGINE_REGISTER_COMPONENT(ToyPreview);
@@ -34,7 +34,8 @@ void ToyPreview::OnDestroy() {
 void ToyPreview::ShowToy(ToyREF* toy) {
   if (!_image) return;
   engine::Sprite* sprite =
-      toy ? engine::Resources::Load<engine::Sprite>("sprites/toys/" + EnumName(toy->toyName())) : nullptr;
+      toy ? engine::Resources::Load<engine::Sprite>("sprites/toys/" + std::string(EnumText(toy->toyName())))
+          : nullptr;
   _image->SetSprite(sprite);
   // No picture (no toy, or a toy drawn before the pictures were made) shows nothing rather than
   // a white square.

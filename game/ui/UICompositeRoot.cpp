@@ -10,12 +10,19 @@ ENGINE_REGISTER_COMPONENT(UICompositeRoot);
 
 void UICompositeRoot::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
+  v.Field("_constructorPopup", _constructorPopup);
+  v.Field("_choosedToy", _choosedToy);
   v.Field("_player", _player);
   v.Field("_moneyHudText", _moneyHudText);
 }
 
 void UICompositeRoot::ComposeRoot() {
   _popupRegistry = std::make_shared<PopupRegistry>();
+  if (_choosedToy) _choosedToy->InitInstance();
+  if (_constructorPopup) {
+    _popupRegistry->RegisterPopup(_constructorPopup.get());
+    _constructorPopup->InitPopup();
+  }
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
   UpdateMoneyHud(_player->GetMoney());
 }

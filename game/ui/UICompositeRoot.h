@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Player.h"
 #include "game/framework/CompositeRoot.h"
+#include "game/shop/ChoosedToy.h"
+#include "game/ui/ConstructorPopup.h"
 #include "game/ui/PopupRegistry.h"
 
 // The user interface's composition root: makes the popup registry that the popup zones open
@@ -25,6 +27,8 @@ class UICompositeRoot : public CompositeRoot {
   PopupRegistry* popupRegistry() const { return _popupRegistry.get(); }
   void SetPopupRegistry(std::shared_ptr<PopupRegistry> registry) { _popupRegistry = std::move(registry); }
 
+  engine::Ref<ConstructorPopup> _constructorPopup;
+  engine::Ref<ChoosedToy> _choosedToy;
   engine::Ref<Player> _player;
   engine::Ref<engine::Text> _moneyHudText;
 

@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/characters/Player.h"
+#include "game/framework/EnumText.h"
 #include "game/monetization/Analytics.h"
 #include "game/monetization/FirebaseEvents.h"
 #include "game/shop/ChoosedToy.h"
-#include "game/shop/EnumName.h"
 #include "game/shop/Wallet.h"
 #include "game/ui/ConstructorPopup.h"
 #include "game/ui/ToyButton.h"
@@ -76,7 +76,7 @@ struct ChooserFixture : ::testing::Test {
   ToyButton* Button(ToyName name) const {
     for (auto& b : popup->_toyButtons)
       if (b->_toyName == name) return b.get();
-    ADD_FAILURE() << "no button for " << EnumName(name);
+    ADD_FAILURE() << "no button for " << EnumText(name);
     return nullptr;
   }
   engine::Image* StartImage() const { return popup->_startProductionButton->GetComponent<engine::Image>(); }

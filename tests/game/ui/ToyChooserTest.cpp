@@ -11,6 +11,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputDriver.h"
+#include "game/framework/EnumText.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/ChoosedToy.h"
@@ -32,7 +33,7 @@ TEST_F(Chooser, AColourWithNothingBoughtShowsItsFourToysAndTheTestToyWithStartOf
             (std::vector<ToyName>{ToyName::BlueTeddy, ToyName::Tobbin, ToyName::Zellik, ToyName::Hopwick}));
   for (auto& b : popup->_toyButtons)
     EXPECT_EQ(b->gameObject()->activeSelf(), b->_portableType == PortableType::BlueToy)
-        << EnumName(b->_toyName);
+        << EnumText(b->_toyName);
   ASSERT_NE(catalogue->chosenToy(), nullptr);
   EXPECT_EQ(catalogue->chosenToy()->toyName(), ToyName::TestToy);
   EXPECT_TRUE(catalogue->chosenToy()->gameObject()->activeSelf());

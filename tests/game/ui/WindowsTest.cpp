@@ -257,6 +257,26 @@ TEST_F(RateUsTest, TheSettingsPanelOpensHidesAndLinksToThePolicy) {
   EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(RateUsTest, OnlyAListedZoneBoughtInPlayShowsItNotTheLoadsReplay) {
+  auto zone = [&](const char* name) {
+    GameObject* go = world.Create(name);
+    go->SetActive(false);  // only its Bought event takes part
+    return go->AddComponent<BuyZoneREF>();
+  };
+  BuyZoneREF* listed = zone("Listed");
+  BuyZoneREF* other = zone("Other");
+  window->_zonesToShowPopup.emplace_back(listed);
+  Start();
+  root->SetActive(true);
+  listed->Bought.Invoke();  // the load pass replays it while the scene wakes
+  EXPECT_FALSE(Showing());
+  world.Step();
+  other->Bought.Invoke();
+  EXPECT_FALSE(Showing());
+  listed->Bought.Invoke();
+  EXPECT_TRUE(Showing());
+}
+
 TEST_F(RateUsTest, ShowingItWhileOpenStartsItsAnimationAgain) {
   StartUi();
   window->ShowRateUs();
