@@ -50,7 +50,8 @@ struct Shop {
       for (int k = 0; k < 3; ++k) {
         Vector3 at{-12.0f + 12.0f * static_cast<float>(k), 0, -15.0f + 15.0f * static_cast<float>(area)};
         auto* shelf = Zone(kinds[k], at, 40);
-        shelf->gameObject()->AddComponent<ShelfMarker>()->_pointToPickFromBot.Reset(Point(at + Vector3{0, 0, -1.5f}));
+        shelf->gameObject()->AddComponent<ShelfMarker>()->_pointToPickFromBot.Reset(
+            Point(at + Vector3{0, 0, -1.5f}));
         shelves.push_back(shelf);
         auto* basket = Zone(kinds[k], at + Vector3{3, 0, 0}, 4);
         basket->gameObject()->AddComponent<ToyBasketMarker>();
@@ -66,8 +67,9 @@ struct Shop {
     registry.Register(cash);
     door = Point({0, 0, -25});
     toy = Template::Load("templates/toys/RedTeddy.json")->root()->GetComponent<ToyREF>();
-    spawner = std::make_unique<CustomerSpawner>(std::vector<Ref<Transform>>{Ref<Transform>(door)},
-                                                Template::Load("templates/Customer.json")->root()->GetComponent<CustomerBOT>());
+    spawner = std::make_unique<CustomerSpawner>(
+        std::vector<Ref<Transform>>{Ref<Transform>(door)},
+        Template::Load("templates/Customer.json")->root()->GetComponent<CustomerBOT>());
     world.Step();
   }
   Transform* Point(Vector3 at) {
@@ -86,7 +88,8 @@ struct Shop {
     for (int i = 0; i < places; ++i) {
       auto* slot = world.Create("Slot");
       slot->transform()->SetParent(go->transform(), false);
-      slot->transform()->SetLocalPosition({0, 0.3f * static_cast<float>(i % 10), 0.3f * static_cast<float>(i / 10)});
+      slot->transform()->SetLocalPosition(
+          {0, 0.3f * static_cast<float>(i % 10), 0.3f * static_cast<float>(i / 10)});
       zone->_places.emplace_back(slot->transform());
     }
     all.push_back(zone);
