@@ -60,6 +60,7 @@ void CustomerBOT::Init(std::vector<PortableType> list) {
     go->_target = targetPoint;
   }
   if (auto* take = machine->GetBehaviour<FSM_TAKE>()) {
+    take_.Reset(take);
     take->Init(targetZone.get(), stack.get(), kTakeTimeout);
     take->Taken.Add(this, &CustomerBOT::OnToyTaken);
     take->TimedOut.Add(this, &CustomerBOT::OnWaitTimeout);
@@ -79,12 +80,10 @@ void CustomerBOT::Init(std::vector<PortableType> list) {
 void CustomerBOT::Update() {
   // While its toys are being wrapped the customer holds nothing, which must not count as
   // waiting with empty hands.
-  engine::Animator* machine = _stateMachine.get();
-  if (!machine || !stack) return;
-  if (auto* take = machine->GetBehaviour<FSM_TAKE>()) {
-    auto* gifts = dynamic_cast<GiftsZone*>(targetZone.get());
-    take->SetPaused(gifts && gifts->IsPackingFor(stack.get()));
-  }
+  FSM_TAKE* take = take_.get();
+  if (!take || !stack) return;
+  auto* gifts = dynamic_cast<GiftsZone*>(targetZone.get());
+  take->SetPaused(gifts && gifts->IsPackingFor(stack.get()));
 }
 
 void CustomerBOT::ChooseNextTarget() {

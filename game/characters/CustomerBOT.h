@@ -10,6 +10,7 @@
 #include "game/characters/AnimatorStates.h"
 #include "game/characters/ClothesChooser.h"
 #include "game/characters/CustomerIndicators.h"
+#include "game/characters/FSM_TAKE.h"
 #include "game/shop/PlayerItemStack.h"
 #include "game/shop/PortableType.h"
 #include "game/shop/StorageZone.h"
@@ -70,4 +71,6 @@ class CustomerBOT : public engine::Behaviour {
   std::unique_ptr<PlayerItemStack> stack;
   bool giftChosen = false;
   bool leaving = false;
+  // Looked up once: the machine's behaviours live as long as the machine.
+  engine::Ref<FSM_TAKE> take_;
 };

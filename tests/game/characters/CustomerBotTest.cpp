@@ -8,6 +8,8 @@
 #include "game/characters/CustomerSpawner.h"
 #include "game/framework/SaveLoader.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/GiftBoxWithToys.h"
+#include "game/shop/GiftsZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
 #include "game/shop/ToyBasketMarker.h"
@@ -177,6 +179,41 @@ TEST(CustomerSpawnerTest, SpawnNowTheCapAndTheDoors) {
                         shop.customerTemplate);
   EXPECT_EQ(doors.NearestSpawnPoint(shop.bots.Point({0, 0, 0})), shop.door)
       << "an unopened door doesn't count";
+}
+
+}  // namespace
+
+namespace {
+
+// With the gift chance at 1 the customer takes its toy, has it packed at the staffed gift table
+// (its patience held meanwhile), takes its own box once, pays the box's value and leaves; the
+// first gift on the device is remembered.
+TEST(CustomerBotTest, TakesOneGiftBoxAndPaysForIt) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 2);
+  auto* cash = shop.Till({0, 0, 6});
+  auto* gifts = shop.zones.Zone<GiftsZone>(3, PortableType::GiftBox, {6, 0, 0}, false);
+  gifts->_giftBoxPref.Reset(
+      engine::Template::Load("templates/GiftBox.json")->root()->GetComponent<GiftBoxWithToys>());
+  gifts->_giftBoxPoint.Reset(shop.bots.Point({6, 1, 0.5f}));
+  gifts->_pickUpPoint.Reset(shop.bots.Point({6, 0, -1.5f}));
+  gifts->Init(false);
+  gifts->SetAttended();
+  shop.registry.Register(gifts);
+  shop.cashMarker->SetAttended();
+  shop.Spawner();
+  world.Step();
+  auto* customer = engine::Instantiate(shop.customerTemplate, shop.door);
+  engine::Ref<CustomerBOT> ref(customer);
+  customer->_chanceToTakeGiftBox = 1.0f;
+  customer->Init({PortableType::RedToy});
+  world.RunFor(20.0f);
+  EXPECT_TRUE(SaveLoader::IsGiftBoxShowed());
+  world.RunFor(20.0f);
+  EXPECT_FALSE(ref) << "paid and gone";
+  EXPECT_EQ(cash->Count(), 3) << "a box worth 12 (toy of 10 x 1.2): three bills of 5";
+  EXPECT_EQ(gifts->Count(), 0);
 }
 
 }  // namespace
