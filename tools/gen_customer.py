@@ -22,6 +22,8 @@ import struct
 import sys
 import zlib
 
+from character_clips import STEP, carry_tracks, clip, pose_controller, swing, track
+
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 SIZE = 64
 SUPER = 3
@@ -136,9 +138,7 @@ SHIRTS = ["#E8473F", "#27AE60", "#F2994A", "#9B51E0", "#F2C94C"]
 TROUSERS = ["#34495E", "#2F80ED", "#7F5539"]
 SHOES = ["#1B1B1B", "#FFFFFF", "#EB5757"]
 DARK = "#1B1B1B"
-STEP = 0.6
 SWING = 26.0
-CARRY_ARMS = -70.0
 
 
 def rect(name, size, pos, components, children=(), id=None, active=True):
@@ -173,18 +173,6 @@ def emoji(name, sprite, color):
         "children": [canvas]}}
 
 
-def track(path, prop, keys):
-    return {"path": path, "property": prop, "keys": [{"time": round(t, 4), "value": v} for t, v in keys]}
-
-
-def swing(path, amplitude, phase):
-    q = STEP / 4
-    values = [0, amplitude, 0, -amplitude, 0]
-    if phase:
-        values = [-v for v in values]
-    return track(path, "Rotation", [(i * q, [v, 0, 0]) for i, v in enumerate(values)])
-
-
 def walk_tracks(arms):
     tracks = [track("Model", "Position", [(0, [0, 0, 0]), (STEP / 4, [0, 0.07, 0]), (STEP / 2, [0, 0, 0]),
                                           (3 * STEP / 4, [0, 0.07, 0]), (STEP, [0, 0, 0])]),
@@ -193,33 +181,6 @@ def walk_tracks(arms):
     if arms:
         tracks += [swing("Model/LeftArm", SWING, True), swing("Model/RightArm", SWING, False)]
     return tracks
-
-
-def carry_tracks():
-    return [track(f"Model/{side}Arm", "Rotation", [(0, [CARRY_ARMS, 0, 0]), (STEP, [CARRY_ARMS, 0, 0])])
-            for side in ("Left", "Right")]
-
-
-def clip(tracks):
-    return {"type": "AnimationClip", "fields": {"loop": True, "length": STEP, "tracks": tracks}}
-
-
-def pose_controller():
-    states = [("Idle", False, False, None), ("Walk", True, False, "CustomerWalk"),
-              ("HoldIdle", False, True, "CustomerHold"), ("HoldWalk", True, True, "CustomerHoldWalk")]
-    out_states, transitions = [], []
-    for name, walk, hold, clip_name in states:
-        st = {"name": name}
-        if clip_name:
-            st["clip"] = {"asset": f"animation/{clip_name}"}
-        out_states.append(st)
-        transitions.append({"from": "Any State", "to": name, "duration": 0.15, "conditions": [
-            {"parameter": "IsWalk", "mode": "If" if walk else "IfNot"},
-            {"parameter": "IsHold", "mode": "If" if hold else "IfNot"}]})
-    return {"type": "AnimatorController", "fields": {
-        "parameters": [{"name": "IsWalk", "type": "Bool"}, {"name": "IsHold", "type": "Bool"},
-                       {"name": "Jump", "type": "Bool"}],
-        "states": out_states, "defaultState": "Idle", "transitions": transitions}}
 
 
 def mesh(name, primitive, pos, scale, color, active=True, id=None):
@@ -350,8 +311,6 @@ def carrier_machine():
                        ("Put", "CheckShelfs", [cond(shelf, "IfNot")])])
 
 
-
-
 def write(path, data, indent=1):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -377,7 +336,7 @@ def main():
     write(os.path.join(anim, "CustomerWalk.json"), clip(walk_tracks(arms=True)), 2)
     write(os.path.join(anim, "CustomerHold.json"), clip(carry_tracks()), 2)
     write(os.path.join(anim, "CustomerHoldWalk.json"), clip(carry_tracks() + walk_tracks(arms=False)), 2)
-    write(os.path.join(anim, "CustomerAnimator.json"), pose_controller(), 2)
+    write(os.path.join(anim, "CustomerAnimator.json"), pose_controller("Customer"), 2)
     write(os.path.join(anim, "CustomerMachine.json"), customer_machine(), 2)
     write(os.path.join(anim, "CarrierMachine.json"), carrier_machine(), 2)
     write(os.path.join(data, "templates", "Customer.json"), customer())

@@ -13,13 +13,13 @@ import json
 import os
 import sys
 
+from character_clips import STEP, carry_tracks, clip, pose_controller, swing, track
+
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 PLAYER_LAYER = 8  # "Player": the zones' triggers hear this layer alone
 SLOTS = 100
 SPACING = 0.8
 # Arms held forward under the stack while carrying (degrees about x; negative swings forward).
-CARRY_ARMS = -70.0
-STEP = 0.6  # seconds of one walk cycle (two steps)
 SWING = 28.0
 
 SHIRT = "#2D9CDB"
@@ -86,7 +86,7 @@ def main():
     write(os.path.join(anim, "PlayerWalk.json"), clip(walk_tracks(arms=True)))
     write(os.path.join(anim, "PlayerHold.json"), clip(carry_tracks()))
     write(os.path.join(anim, "PlayerHoldWalk.json"), clip(carry_tracks() + walk_tracks(arms=False)))
-    write(os.path.join(anim, "PlayerAnimator.json"), controller())
+    write(os.path.join(anim, "PlayerAnimator.json"), pose_controller("Player"))
 
 
 def write(path, data, indent=2):
@@ -96,19 +96,6 @@ def write(path, data, indent=2):
         f.write("\n")
 
 
-def track(path, prop, keys):
-    return {"path": path, "property": prop, "keys": [{"time": round(t, 4), "value": v} for t, v in keys]}
-
-
-def swing(path, amplitude, phase):
-    """A back-and-forth turn about x over one walk cycle."""
-    q = STEP / 4
-    values = [0, amplitude, 0, -amplitude, 0]
-    if phase:
-        values = [-v for v in values]
-    return track(path, "Rotation", [(i * q, [v, 0, 0]) for i, v in enumerate(values)])
-
-
 def walk_tracks(arms):
     tracks = [swing("Model/LeftLeg", SWING, False), swing("Model/RightLeg", SWING, True),
               track("Model", "Position", [(0, [0, 0, 0]), (STEP / 4, [0, 0.06, 0]), (STEP / 2, [0, 0, 0]),
@@ -116,34 +103,6 @@ def walk_tracks(arms):
     if arms:
         tracks += [swing("Model/LeftArm", SWING, True), swing("Model/RightArm", SWING, False)]
     return tracks
-
-
-def carry_tracks():
-    return [track(f"Model/{side}Arm", "Rotation", [(0, [CARRY_ARMS, 0, 0]), (STEP, [CARRY_ARMS, 0, 0])])
-            for side in ("Left", "Right")]
-
-
-def clip(tracks):
-    return {"type": "AnimationClip", "fields": {"loop": True, "length": STEP, "tracks": tracks}}
-
-
-def controller():
-    # Four states, one per pair of the two flags; any state leads to the one that fits.
-    states = [("Idle", False, False, None), ("Walk", True, False, "PlayerWalk"),
-              ("HoldIdle", False, True, "PlayerHold"), ("HoldWalk", True, True, "PlayerHoldWalk")]
-    out_states, transitions = [], []
-    for name, walk, hold, clip_name in states:
-        st = {"name": name}
-        if clip_name:
-            st["clip"] = {"asset": f"animation/{clip_name}"}
-        out_states.append(st)
-        transitions.append({"from": "Any State", "to": name, "duration": 0.15, "conditions": [
-            {"parameter": "IsWalk", "mode": "If" if walk else "IfNot"},
-            {"parameter": "IsHold", "mode": "If" if hold else "IfNot"}]})
-    return {"type": "AnimatorController", "fields": {
-        "parameters": [{"name": "IsWalk", "type": "Bool"}, {"name": "IsHold", "type": "Bool"},
-                       {"name": "Jump", "type": "Bool"}],
-        "states": out_states, "defaultState": "Idle", "transitions": transitions}}
 
 
 if __name__ == "__main__":
