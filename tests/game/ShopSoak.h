@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "tests/game/ShopPlay.h"
+
+class ToyButton;
+class ZonesCompositeRoot;
+
+namespace shopplay {
+
+// The shop's money, as its own state tells it: what the player, the tills, the piles and the
+// bills in the air hold, and what came in and went out since the books were opened.
+struct MoneyBooks {
+  long heldAtStart = 0;
+  long held = 0;
+  // Paid by customers, made by the money safes.
+  long earned = 0;
+  // Paid into buy zones, spent on toys.
+  long spent = 0;
+  long Discrepancy() const { return held - (heldAtStart + earned - spent); }
+  std::string Describe() const;
+};
+
+// A long stretch of play by a restless thumb: the stick is pushed in random directions for
+// random times, with pauses, from a seeded generator, so a run repeats exactly. Everything
+// goes through the real joystick; the only thing done behind the game's back is switching the
+// customers' spawning on where nothing in the game does it yet.
+class ShopSoak {
+ public:
+  ShopSoak(ShopPlay& play, std::uint64_t seed);
+
+  // Starts the shop as a player who has bought every entry of the zones root's list: starts
+  // it once to read the list, writes the keys and reloads the shop from them.
+  static bool StoreFullShop(ShopPlay& play);
+  static ZonesCompositeRoot* Zones();
+
+  // Opens the books on the running shop.
+  void Begin();
+  void Play(float seconds);
+  // Lets go and stands until no bill is on its way into a buy zone, so that every bill sent
+  // has been counted by the zone it went to.
+  bool Settle(float maxSeconds = 60.0f);
+  MoneyBooks Books() const;
+
+  // Game objects in every loaded scene, those of the customers in the shop left out (they
+  // come and go by the dozen).
+  static std::size_t ObjectsBesideCustomers();
+  static long ResidentKilobytes();
+
+ private:
+  long Held() const;
+  long Earned() const;
+
+  ShopPlay& play_;
+  std::mt19937_64 random_;
+  long heldAtStart_ = 0;
+  long earnedAtStart_ = 0;
+  // Per list position, what each buy zone still wanted when the books opened.
+  std::map<int, int> remainingAtStart_;
+  // The toys not bought yet when the books opened, with their prices.
+  std::vector<std::pair<engine::Ref<ToyButton>, int>> toysForSale_;
+};
+
+}  // namespace shopplay
