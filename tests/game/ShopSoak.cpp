@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numeric>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,6 +20,8 @@
 #include "game/framework/SaveWriter.h"
 #include "game/framework/SceneController.h"
 #include "game/shop/BuyZoneREF.h"
+#include "game/shop/ContainerZoneREF.h"
+#include "game/shop/ItemStack.h"
 #include "game/shop/Money.h"
 #include "game/shop/MoneySpawnerZone.h"
 #include "game/shop/Wallet.h"
@@ -108,17 +111,22 @@ void ShopSoak::Play(float seconds) {
 
 bool ShopSoak::Settle(float maxSeconds) {
   play_.LetGo();
-  return play_.StandUntil(
-      [] {
-        ZonesCompositeRoot* zones = Zones();
-        if (!zones) return true;
-        for (const auto& z : zones->_zones)
-          if (auto* buy = dynamic_cast<BuyZoneREF*>(z.get());
-              buy && !buy->IsBought() && buy->RemainingToSend() != buy->DisplayRemaining())
-            return false;
-        return true;
-      },
-      maxSeconds);
+  return play_.StandUntil([] { return BillsLoose() == 0; }, maxSeconds);
+}
+
+int ShopSoak::BillsLoose() {
+  int loose = 0;
+  if (ZonesCompositeRoot* zones = Zones())
+    for (const auto& z : zones->_zones)
+      if (auto* buy = dynamic_cast<BuyZoneREF*>(z.get());
+          buy && !buy->IsBought() && buy->RemainingToSend() != buy->DisplayRemaining())
+        ++loose;
+  std::unordered_set<const Item*> piled;
+  for (ContainerZoneREF* zone : AllInScenes<ContainerZoneREF>(true))
+    if (ItemStack* stack = zone->Container())
+      for (const auto& item : stack->Items()) piled.insert(item.get());
+  for (Money* bill : AllInScenes<Money>(false)) loose += piled.count(bill) == 0;
+  return loose;
 }
 
 long ShopSoak::Held() const {

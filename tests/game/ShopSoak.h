@@ -43,9 +43,12 @@ class ShopSoak {
   // Opens the books on the running shop.
   void Begin();
   void Play(float seconds);
-  // Lets go and stands until no bill is on its way into a buy zone, so that every bill sent
-  // has been counted by the zone it went to.
+  // Lets go and stands until every bill is on a pile or in a till: none on its way into a buy
+  // zone (counted by the zone once it lands) or into the player's pocket (counted as it
+  // left the pile), and none left lying about.
   bool Settle(float maxSeconds = 60.0f);
+  // Bills out of the pool that no pile or till holds, and buy zones with bills on their way.
+  static int BillsLoose();
   MoneyBooks Books() const;
 
   // Game objects in every loaded scene, those of the customers in the shop left out (they

@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/World.h"
+#include "game/characters/Player.h"
+#include "game/shop/MoneySpawnerZone.h"
+#include "game/shop/ZonesCompositeRoot.h"
+#include "game/shop/ZonesRegistry.h"
 #include "tests/game/ShopSoak.h"
 
 namespace {
@@ -33,7 +37,7 @@ void Soak(engine::testing::World& world, bool fullShop, std::uint64_t seed, floa
     soak.Play(5.0f);
     run.walked = std::max(run.walked, engine::Vector3::Distance(from, play.playerPosition()));
   }
-  ASSERT_TRUE(soak.Settle()) << "bills still on their way into a buy zone";
+  ASSERT_TRUE(soak.Settle()) << ShopSoak::BillsLoose() << " bills still in the air or lying outside any pile";
   run.books = soak.Books();
   run.objectsAtEnd = ShopSoak::ObjectsBesideCustomers();
   for (const engine::LogEntry& e : world.logs().entries())
@@ -58,6 +62,28 @@ TEST(ShopSoakTest, RandomPlayInAFullShopKeepsTheBooksAndItsObjects) {
   EXPECT_GT(run.books.earned, 0) << "the money safe pays";
   EXPECT_LE(run.objectsAtEnd, run.objectsAfterWarmUp + run.objectsAfterWarmUp / 20)
       << "from " << run.objectsAfterWarmUp;
+}
+
+// What the player collects from a pile flies into the pocket and back to the money pool: the
+// pile shrinks as the balance grows, and no collected bill is left lying on it.
+TEST(ShopSoakTest, CollectedBillsLeaveThePileForThePocket) {
+  engine::testing::World world;
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(ShopSoak::StoreFullShop(play));
+  MoneySpawnerZone* safe = nullptr;
+  for (const auto& z :
+       ShopSoak::Zones()->registry()->FindAll([](ZoneREF* z) { return dynamic_cast<MoneySpawnerZone*>(z); }))
+    safe = dynamic_cast<MoneySpawnerZone*>(z);
+  ASSERT_NE(safe, nullptr) << "the full shop has its money safe";
+  ASSERT_TRUE(play.StandUntil([safe] { return safe->Count() >= 3; }, 30.0f));
+  const int before = play.player()->GetMoney();
+  // Onto the pad: the safe itself stands at its edge, towards the wall.
+  ASSERT_TRUE(play.WalkToZone(safe, 1.0f));
+  ASSERT_TRUE(play.StandUntil([safe] { return safe->Count() == 0; }, 20.0f));
+  ASSERT_TRUE(play.LeaveZone(safe));
+  play.Stand(1.0f);
+  EXPECT_GE(play.player()->GetMoney(), before + 15);
+  EXPECT_EQ(ShopSoak::BillsLoose(), 0) << "collected bills still lying about";
 }
 
 }  // namespace
