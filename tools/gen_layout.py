@@ -272,7 +272,7 @@ def line_template(colour):
     ])
     production = obj("Production", comps=[comp("ConveyorProducting", {
         "_invisibleToysLine": ref("toysLine"), "_spawnPoint": ref("spawnPoint"), "_assemblyPoint": ref("assemblyPoint"),
-        "_beltMeshRenderer": ref("beltRenderer"), "_basketToPut": ref("basketZone"), "_assemblyWorker": ref("worker", "AssemblyWorker"),
+        "_beltMeshRenderer": ref("beltRenderer"), "_basketToPut": ref("basketZone"), "_assemblyWorker": ref("worker"),
         "_assemblyDelay": 1.5, "_productionDelay": 3.0, "_lineSpeed": 0.75}, id="producting")], children=[
         line_frame,
         obj("SpawnPoint", pos=(0, 0.74, 8.3), id="spawnPoint"),

@@ -35,8 +35,8 @@ void ConveyorREF::OnInitialized(bool isLoad) {
   if (_basketZone) _basketZone->Init(false);
 
   if (_terminalZone) {
-    _terminalZone->AddEnteredListener(engine::Event<>::Handler(this, &ConveyorREF::OnTerminalEntered));
-    _terminalZone->AddExitedListener(engine::Event<>::Handler(this, &ConveyorREF::OnTerminalLeft));
+    _terminalZone->Entered.Add(this, &ConveyorREF::OnTerminalEntered);
+    _terminalZone->Exited.Add(this, &ConveyorREF::OnTerminalLeft);
   }
   if (Player* player = Player::Instance.get())
     player->wallet()->BalanceChanged.Add(this, &ConveyorREF::RefreshToyIndicator);
