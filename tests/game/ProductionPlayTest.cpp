@@ -39,7 +39,8 @@ bool Open(const BasePopup* popup) {
   return popup->gameObject()->activeInHierarchy() && popup->transform()->localPosition().magnitude() < 1.0f;
 }
 bool Away(const BasePopup* popup) {
-  return !popup->gameObject()->activeInHierarchy() || popup->transform()->localPosition().magnitude() > 500.0f;
+  return !popup->gameObject()->activeInHierarchy() ||
+         popup->transform()->localPosition().magnitude() > 500.0f;
 }
 
 // A new player's first production, played on the real scenes with the joystick and the
@@ -77,8 +78,7 @@ TEST(ProductionPlayTest, FromTheFirstBuyToAToyMadeAndCarriedToTheShelf) {
   play.Stand(0.2f);
   ASSERT_TRUE(chooser->_startProductionButton->interactable());
   ASSERT_TRUE(play.TapButton("ToyChooser/Panel/StartButton"));
-  ASSERT_TRUE(play.StandUntil([chooser] { return Away(chooser); }, 3.0f))
-      << "starting closes the chooser";
+  ASSERT_TRUE(play.StandUntil([chooser] { return Away(chooser); }, 3.0f)) << "starting closes the chooser";
   ASSERT_TRUE(line->_conveyorProducting->productionStarted());
   EXPECT_EQ(play.player()->GetMoney(), money);
 
