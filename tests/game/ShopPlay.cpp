@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
@@ -188,6 +189,11 @@ void ShopPlay::Tap(engine::Vector2 screenPoint) {
   Press(screenPoint);
   Release();
   Step();
+}
+
+void ShopPlay::TapOn(const engine::Graphic* control) {
+  engine::Rect r = control->screenRect();
+  Tap({r.x + r.width / 2.0f, r.y + r.height / 2.0f});
 }
 
 }  // namespace shopplay
