@@ -50,7 +50,8 @@ void InGameBoosters::OnAreaOpened(int areaNumber) {
 int InGameBoosters::LastOpenedArea() const {
   int last = lastOpenedArea;
   for (const auto& area : _newAreas)
-    if (NewArea* a = area.get(); a && a->gameObject()->activeInHierarchy()) last = std::max(last, a->AreaNumber());
+    if (NewArea* a = area.get(); a && a->gameObject()->activeInHierarchy())
+      last = std::max(last, a->AreaNumber());
   return last;
 }
 
@@ -81,13 +82,15 @@ void InGameBoosters::SpawnFloorBooster(std::vector<engine::Ref<InGameBooster>> c
     InGameBooster* chosen = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))].get();
     BoosterType kind = chosen->_boosterType;
     if (CountOnFloor(kind) >= kMaxOfAKind || (offers && offers->IsActive(kind))) {
-      std::erase_if(candidates, [kind](const engine::Ref<InGameBooster>& t) { return t->_boosterType == kind; });
+      std::erase_if(candidates,
+                    [kind](const engine::Ref<InGameBooster>& t) { return t->_boosterType == kind; });
       continue;
     }
     int opened = LastOpenedArea();
     std::vector<InGameBoosterPlace*> free;
     for (const auto& spot : _boosterPlaces)
-      if (InGameBoosterPlace* p = spot.get(); p && p->_areaNumber <= opened && !p->isOccupied) free.push_back(p);
+      if (InGameBoosterPlace* p = spot.get(); p && p->_areaNumber <= opened && !p->isOccupied)
+        free.push_back(p);
     if (free.empty()) return;
     InGameBoosterPlace* spot = free[engine::Random::Range(0, static_cast<int>(free.size()))];
     InGameBooster* booster = engine::Instantiate(chosen, spot->transform());
@@ -106,6 +109,7 @@ void InGameBoosters::OnBoosterPicked(InGameBooster* floorBooster) {
 }
 
 void InGameBoosters::OnBoosterRemoved(InGameBooster* floorBooster) {
-  std::erase_if(spawnedBoosters,
-                [floorBooster](const engine::Ref<InGameBooster>& b) { return !b || b.get() == floorBooster; });
+  std::erase_if(spawnedBoosters, [floorBooster](const engine::Ref<InGameBooster>& b) {
+    return !b || b.get() == floorBooster;
+  });
 }

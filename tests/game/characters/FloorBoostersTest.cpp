@@ -30,7 +30,8 @@ class FloorBoostersTest : public BoostersFixture {
       areas.push_back(go);
       for (int k = 0; k < spotsPerArea; ++k) {
         auto* spotObject = world.Create("Spot");
-        spotObject->transform()->SetPosition({20.0f * static_cast<float>(area), 0, 5.0f * static_cast<float>(k)});
+        spotObject->transform()->SetPosition(
+            {20.0f * static_cast<float>(area), 0, 5.0f * static_cast<float>(k)});
         auto* spot = spotObject->AddComponent<InGameBoosterPlace>();
         spot->_areaNumber = area;
         spots.push_back(spot);
@@ -52,7 +53,9 @@ class FloorBoostersTest : public BoostersFixture {
     floor->Init();
   }
   static InGameBooster* Template(const std::string& kind) {
-    return engine::Template::Load("templates/boosters/" + kind + ".json")->root()->GetComponent<InGameBooster>();
+    return engine::Template::Load("templates/boosters/" + kind + ".json")
+        ->root()
+        ->GetComponent<InGameBooster>();
   }
   std::vector<engine::Ref<InGameBooster>> Only(std::initializer_list<const char*> kinds) {
     std::vector<engine::Ref<InGameBooster>> list;
