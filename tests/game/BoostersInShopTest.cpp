@@ -42,7 +42,7 @@ TEST(BoostersInShopTest, AfterTheStartAFloorBoosterIsWalkedIntoAndItsOfferTaken)
   ASSERT_TRUE(window->isShowing) << "walking into it opens its offer";
   EXPECT_EQ(window->_mainButtonText->text(), "GET");
   play.Stand(0.6f);
-  play.TapOn(window->_getButton->targetGraphic());
+  ASSERT_TRUE(play.TapButton("OfferWindowCanvas/Window/Popup/GetButton"));
   EXPECT_FALSE(window->isShowing);
   play.Stand(8.0f);
 
