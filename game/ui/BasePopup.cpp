@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/monetization/AdManager.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup);
@@ -13,6 +14,10 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 }
 
 void BasePopup::InitPopup() {
+  // A rectangle loaded from the scene places itself by its anchored position only when first
+  // read; until then its local position is still the origin, which would make the middle of
+  // the screen the closed popup's home.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SyncChain();
   homePosition_ = transform()->localPosition();
 }
 
