@@ -14,9 +14,9 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 }
 
 void BasePopup::InitPopup() {
-  // A rectangle loaded from the scene places itself by its anchored position only when first
-  // read; until then its local position is still the origin, which would make the middle of
-  // the screen the closed popup's home.
+  // A popup from scene data is placed by its anchored position, which reaches the local
+  // position only at the first layout pass: before it, the home would read as the middle of
+  // the screen and closing would leave the popup open.
   if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SyncChain();
   homePosition_ = transform()->localPosition();
 }

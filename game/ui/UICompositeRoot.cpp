@@ -12,6 +12,8 @@ void UICompositeRoot::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
   v.Field("_constructorPopup", _constructorPopup);
   v.Field("_upgradeStatsPopup", _upgradeStatsPopup);
+  v.Field("_offerWindowPopup", _offerWindowPopup);
+  v.Field("_boosters", _boosters);
   v.Field("_choosedToy", _choosedToy);
   v.Field("_player", _player);
   v.Field("_moneyHudText", _moneyHudText);
@@ -24,7 +26,10 @@ void UICompositeRoot::ComposeRoot() {
   if (_upgradeStatsPopup) _popupRegistry->RegisterPopup(_upgradeStatsPopup.get());
   if (_constructorPopup) _constructorPopup->InitPopup();
   if (_upgradeStatsPopup) _upgradeStatsPopup->InitPopup();
+  // Not registered: its callers open it directly.
+  if (_offerWindowPopup) _offerWindowPopup->InitPopup();
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
+  if (_boosters) _boosters->Init(_player.get());
   UpdateMoneyHud(_player->GetMoney());
 }
 
