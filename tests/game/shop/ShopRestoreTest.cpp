@@ -11,6 +11,7 @@
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
 #include "game/shop/ContainerZoneVisual.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/Money.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
@@ -27,7 +28,8 @@ namespace {
 TEST(ShopRestoreTest, ASavedShopComesBackAsItWasLeft) {
   engine::testing::World world;
   SaveWriter::SetBoughtZones({0, 1, 2});
-  // Registry positions follow the purchases: the shelf is 0, the cash machine 1, the line 2.
+  // Registry positions follow the purchases: the shelf is 0, the cash machine 1, the line 2
+  // (then its terminal and basket).
   SaveWriter::SetToysOnShelfs({{0, 5}});
   SaveWriter::SetCashMachine(1, 7);
   SaveWriter::SetZoneCost(3, 25);
@@ -43,7 +45,7 @@ TEST(ShopRestoreTest, ASavedShopComesBackAsItWasLeft) {
   ASSERT_GE(zones.size(), 3u);
   EXPECT_TRUE(zones[0]->gameObject()->GetComponent<ShelfMarker>());
   EXPECT_TRUE(zones[1]->gameObject()->GetComponent<CashMachineMarker>());
-  EXPECT_TRUE(zones[2]->gameObject()->GetComponent<ToyBasketMarker>());
+  EXPECT_TRUE(zones[2]->gameObject()->GetComponent<ConveyorREF>());
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->Index(), static_cast<int>(i));
 
   auto* till = dynamic_cast<StorageZone*>(zones[1].get());

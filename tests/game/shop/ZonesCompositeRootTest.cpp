@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/Player.h"
 #include "game/framework/IntCallbackArgs.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
@@ -11,9 +13,13 @@
 #include "game/shop/CashMachineMarker.h"
 #include "game/shop/Money.h"
 #include "game/shop/MoneySpawnerZone.h"
+#include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
 #include "game/shop/ZonesRegistry.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupRegistry.h"
+#include "game/ui/UICompositeRoot.h"
 #include "tests/game/shop/ZonesFixture.h"
 
 namespace {
@@ -117,6 +123,46 @@ TEST_F(ZonesCompositeRootTest, CompletingAZoneTwiceRecordsItOnce) {
   zone->CompleteZone(false, true);
   zone->CompleteZone(false, false);
   EXPECT_EQ(SaveLoader::GetBoughtZones(), std::vector<std::int32_t>{0});
+}
+
+// Every purchase keeps the balance it left, so a restart finds the money the zone cost gone.
+TEST_F(ZonesCompositeRootTest, APurchaseSavesThePlayersBalance) {
+  auto wallet = std::make_shared<Wallet>(70);
+  world.Create("Player")->AddComponent<Player>()->InitPlayer(wallet, nullptr, nullptr, nullptr);
+  BuyZoneREF* zone = zones.AddBuyZone(10);
+  zones.Compose();
+  zone->CompleteZone(false, false);
+  EXPECT_EQ(SaveLoader::GetPlayerMoney(), 70);
+}
+
+// The zones root opens the window of the popup zone the player steps into through the UI
+// root's registry, and stops once it is switched off.
+TEST_F(ZonesCompositeRootTest, APopupZoneOpensThePopupOfItsKindUntilTheRootIsOff) {
+  auto registry = std::make_shared<PopupRegistry>();
+  std::vector<BasePopup*> popups;
+  for (PopupZoneType type : {PopupZoneType::ConstructorZone, PopupZoneType::UpgradeZone}) {
+    auto* rt = world.Create("Popup")->ReplaceTransform<engine::RectTransform>();
+    rt->SetAnchoredPosition({0, -1920});
+    auto* popup = rt->gameObject()->AddComponent<BasePopup>();
+    popup->_popupType = type;
+    popup->InitPopup();
+    registry->RegisterPopup(popup);
+    popups.push_back(popup);
+  }
+  std::vector<int> opened;
+  auto c0 = popups[0]->Opened.AddLambda([&] { opened.push_back(0); });
+  auto c1 = popups[1]->Opened.AddLambda([&] { opened.push_back(1); });
+  auto* ui = world.Create("UI")->AddComponent<UICompositeRoot>();
+  ui->SetPopupRegistry(registry);
+  zones.root->_uICompositeRoot.Reset(ui);
+  zones.Compose();
+
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::UpgradeZone);
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::ConstructorZone);
+  EXPECT_EQ(opened, (std::vector<int>{1, 0}));
+  zones.root->gameObject()->SetActive(false);
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::UpgradeZone);
+  EXPECT_EQ(opened, (std::vector<int>{1, 0}));
 }
 
 TEST_F(ZonesCompositeRootTest, ShowZoneActivatesAListedZoneAndIgnoresOthers) {
