@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/monetization/AdManager.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup);
@@ -13,6 +14,9 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 }
 
 void BasePopup::InitPopup() {
+  // A popup of the screen stands where its anchors put it only once it is laid out, which may
+  // not have happened yet when its root initialises it.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SyncChain();
   homePosition_ = transform()->localPosition();
 }
 

@@ -190,4 +190,11 @@ void ShopPlay::Tap(engine::Vector2 screenPoint) {
   Step();
 }
 
+bool ShopPlay::TapElement(const engine::GameObject* element) {
+  engine::Vector2 at;
+  if (!engine::InputDriver::ScreenCenterOf(element, at)) return false;
+  Tap(at);
+  return true;
+}
+
 }  // namespace shopplay

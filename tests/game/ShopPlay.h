@@ -14,7 +14,8 @@ class Player;
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 
 namespace shopplay {
 
@@ -59,6 +60,8 @@ class ShopPlay {
 
   // A tap at a screen point (pixels from the bottom left).
   void Tap(engine::Vector2 screenPoint);
+  // A tap on the middle of a control of the screen; false when it is not on a canvas.
+  bool TapElement(const engine::GameObject* element);
   engine::testing::World& world() { return world_; }
 
   // Every frame and pointer event played so far, from the start of the boot scene: saved, the
