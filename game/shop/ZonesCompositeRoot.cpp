@@ -16,6 +16,7 @@
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/BuyZoneREF.h"
+#include "game/shop/ChoosedToy.h"
 #include "game/shop/ContainerZoneREF.h"
 #include "game/shop/EventNames.h"
 #include "game/shop/Item.h"
@@ -24,6 +25,7 @@
 #include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
+#include "game/shop/ToyREF.h"
 #include "game/shop/ZoneREF.h"
 #include "game/shop/ZonesRegistry.h"
 #include "game/ui/PopupRegistry.h"
@@ -176,7 +178,23 @@ void ZonesCompositeRoot::LoadState() {
 }
 
 void ZonesCompositeRoot::RestoreShelfToys() {
-  shelfCounts = SaveLoader::GetToysOnShelfs();
+  const std::map<std::int32_t, std::int32_t> saved = SaveLoader::GetToysOnShelfs();
+  ChoosedToy* catalogue = ChoosedToy::Instance.get();
+  const auto& zones = registry_->Zones();
+  for (const auto& [position, count] : saved) {
+    if (position < 0 || position >= static_cast<int>(zones.size())) continue;
+    auto* shelf = dynamic_cast<ContainerZoneREF*>(zones[static_cast<std::size_t>(position)].get());
+    if (!shelf || !catalogue) continue;
+    for (int i = 0; i < count; ++i) {
+      ToyREF* toy = catalogue->GetToyForColour(shelf->PortableType, true);
+      if (!toy) break;
+      if (!shelf->Put(toy, true)) {
+        engine::Object::Destroy(toy->gameObject());
+        break;
+      }
+    }
+  }
+  shelfCounts = saved;
 }
 
 void ZonesCompositeRoot::RestoreCashMachines() {

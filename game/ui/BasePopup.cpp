@@ -14,8 +14,9 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 }
 
 void BasePopup::InitPopup() {
-  // A popup of the screen stands where its anchors put it only once it is laid out, which may
-  // not have happened yet when its root initialises it.
+  // A popup from scene data is placed by its anchored position, which reaches the local
+  // position only at the first layout pass: before it, the home would read as the middle of
+  // the screen and closing would leave the popup open.
   if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SyncChain();
   homePosition_ = transform()->localPosition();
 }

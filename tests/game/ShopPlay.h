@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -60,7 +61,13 @@ class ShopPlay {
 
   // A tap at a screen point (pixels from the bottom left).
   void Tap(engine::Vector2 screenPoint);
-  // A tap on the middle of a control of the screen; false when it is not on a canvas.
+  // A tap on the centre of the UI element at an object path: the first active object named by
+  // the path's first part, then its children by name ("ToyChooser/Panel/StartButton"). False
+  // when no active element is there.
+  bool TapElement(std::string_view path);
+  // TapElement on a button: true only when the click reached that button.
+  bool TapButton(std::string_view path);
+  // The same for an element the caller holds; false when it is not on a canvas.
   bool TapElement(const engine::GameObject* element);
   engine::testing::World& world() { return world_; }
 
