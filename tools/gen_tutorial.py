@@ -49,20 +49,21 @@ STAGES = [
 
 
 def arrow(at):
-    """A fat downward arrow from boxes, facing the camera, bobbing over a floor point."""
+    """A fat downward arrow from boxes with a white rim behind, turned to the camera and
+    bobbing over a floor point."""
     wing = 0.95
     c = 0.707 * wing / 2
     parts = []
-    for name, colour, grow, z in (("Rim", ARROW_RIM, 0.12, 0.06), ("Body", ARROW, 0.0, 0.0)):
+    for name, colour, grow, z in (("Rim", ARROW_RIM, 0.14, 0.2), ("Body", ARROW, 0.0, 0.0)):
         t = 0.36 + grow
         parts += [
             L.shape(f"{name}Shaft", (0, 0.85, z), (t, 1.3 + grow, t), colour),
             L.shape(f"{name}WingL", (-c, c, z), (t, wing + grow, t), colour, rot=(0, 0, 45)),
             L.shape(f"{name}WingR", (c, c, z), (t, wing + grow, t), colour, rot=(0, 0, -45)),
         ]
-    bob = L.obj("Bob", pos=(0, 1.7, 0), comps=[L.comp("TweenAnimation", {
-        "animationType": "LocalMove", "endValue": [0, 2.3, 0], "duration": 0.55, "loops": -1,
-        "loopType": "Yoyo", "easeType": "InOutSine", "autoPlay": True})], children=parts)
+    bob = L.obj("Bob", pos=(0, 1.0, 0), comps=[L.comp("TweenAnimation", {
+        "animationType": "LocalMove", "endValue": [0, 1.5, 0], "duration": 0.55, "loops": -1,
+        "loopType": "Yoyo", "easeType": "InOutSine", "autoPlay": True}), L.comp("BillboardFX")], children=parts)
     return L.obj("Arrow", pos=(at[0], 0, at[1]), children=[bob])
 
 
@@ -70,10 +71,13 @@ def hint_canvas(text, pointer):
     children = []
     if text:
         children.append(L.rect("Banner", (960, 140), comps=[
-            L.comp("Image", {"color": "#1E2A38D9", "raycastTarget": False})], children=[
+            L.comp("Image", {"color": "#1E2A38F0", "raycastTarget": False})], children=[
             L.text("Text", text, (920, 130), 54)]))
-        children[0]["transform"]["fields"].update(
-            {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "anchoredPosition": [0, -270]})
+        # Over the chooser's title while it is open; otherwise low on the screen, below the
+        # shop's front wall, where it hides nothing of the floor.
+        place = ({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -270]} if pointer else
+                 {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 560]})
+        children[0]["transform"]["fields"].update(dict(place, pivot=[0.5, 0.5]))
     if pointer:
         _, off = pointer
         hand = L.rect("Hand", (0, 0), children=[
