@@ -42,19 +42,12 @@ std::string BoosterVisual::TimerText(float seconds) {
 void BoosterVisual::StartTimer(float seconds) {
   if (countdown_) StopCoroutine(countdown_);
   countdown_ = {};
-  if (engine::TweenAnimation* icon = _boosterIcon.get()) icon->Play();
-  if (engine::Transform* mark = _rewardicon.get()) mark->gameObject()->SetActive(false);
-  if (engine::Text* timer = _timerText.get()) timer->gameObject()->SetActive(true);
-  if (engine::GameObject* refresh = _refreshButton.get()) refresh->SetActive(true);
-  if (engine::Text* label = _boosterText.get()) label->SetText(kRunningText);
-  if (engine::Text* extra = _additionalBoosterText.get()) extra->gameObject()->SetActive(false);
-  Tint(_mainBlue, _darkBlue);
+  ShowRunning(true);
   countdown_ = StartCoroutine(Countdown(seconds));
 }
 
 engine::Routine BoosterVisual::Countdown(float seconds) {
   remainingSeconds = seconds;
-  if (engine::Text* timer = _timerText.get()) timer->SetText(TimerText(remainingSeconds));
   while (remainingSeconds > 0.0f) {
     if (engine::Text* timer = _timerText.get()) timer->SetText(TimerText(remainingSeconds));
     remainingSeconds -= engine::Time::deltaTime;
@@ -68,16 +61,21 @@ engine::Routine BoosterVisual::Countdown(float seconds) {
 void BoosterVisual::ResetView() {
   if (countdown_) StopCoroutine(countdown_);
   countdown_ = {};
-  if (engine::TweenAnimation* icon = _boosterIcon.get()) icon->Pause();
-  if (engine::Transform* mark = _rewardicon.get()) mark->gameObject()->SetActive(true);
-  if (engine::Text* timer = _timerText.get()) timer->gameObject()->SetActive(false);
-  if (engine::GameObject* refresh = _refreshButton.get()) refresh->SetActive(false);
-  if (engine::Text* label = _boosterText.get()) label->SetText(idleText);
-  if (engine::Text* extra = _additionalBoosterText.get()) extra->gameObject()->SetActive(true);
-  Tint(_mainOrange, _darkOrange);
+  ShowRunning(false);
 }
 
-void BoosterVisual::Tint(engine::Color main, engine::Color shadow) {
-  if (engine::Image* image = _mainImage.get()) image->SetColor(main);
-  if (engine::Shadow* s = _shadow.get()) s->SetEffectColor(shadow);
+void BoosterVisual::ShowRunning(bool running) {
+  if (engine::TweenAnimation* icon = _boosterIcon.get()) {
+    if (running)
+      icon->Play();
+    else
+      icon->Pause();
+  }
+  if (engine::Transform* mark = _rewardicon.get()) mark->gameObject()->SetActive(!running);
+  if (engine::Text* timer = _timerText.get()) timer->gameObject()->SetActive(running);
+  if (engine::GameObject* refresh = _refreshButton.get()) refresh->SetActive(running);
+  if (engine::Text* label = _boosterText.get()) label->SetText(running ? kRunningText : idleText);
+  if (engine::Text* extra = _additionalBoosterText.get()) extra->gameObject()->SetActive(!running);
+  if (engine::Image* image = _mainImage.get()) image->SetColor(running ? _mainBlue : _mainOrange);
+  if (engine::Shadow* s = _shadow.get()) s->SetEffectColor(running ? _darkBlue : _darkOrange);
 }

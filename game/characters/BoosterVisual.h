@@ -48,7 +48,7 @@ class BoosterVisual : public engine::Behaviour {
 
  private:
   engine::Routine Countdown(float seconds);
-  void Tint(engine::Color main, engine::Color shadow);
+  void ShowRunning(bool running);
 
   engine::RoutineHandle countdown_;
 };

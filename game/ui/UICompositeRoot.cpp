@@ -13,6 +13,7 @@ void UICompositeRoot::Fields(engine::FieldVisitor& v) {
   v.Field("_constructorPopup", _constructorPopup);
   v.Field("_offerWindowPopup", _offerWindowPopup);
   v.Field("_boosters", _boosters);
+  v.Field("_inGameBoosters", _inGameBoosters);
   v.Field("_choosedToy", _choosedToy);
   v.Field("_player", _player);
   v.Field("_moneyHudText", _moneyHudText);
@@ -29,6 +30,7 @@ void UICompositeRoot::ComposeRoot() {
   if (_offerWindowPopup) _offerWindowPopup->InitPopup();
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
   if (_boosters) _boosters->Init(_player.get());
+  if (_inGameBoosters) _inGameBoosters->Init();
   UpdateMoneyHud(_player->GetMoney());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Boosters.h"
+#include "game/characters/InGameBoosters.h"
 #include "game/characters/Player.h"
 #include "game/framework/CompositeRoot.h"
 #include "game/shop/ChoosedToy.h"
@@ -32,6 +33,7 @@ class UICompositeRoot : public CompositeRoot {
   engine::Ref<ConstructorPopup> _constructorPopup;
   engine::Ref<OfferWindow> _offerWindowPopup;
   engine::Ref<Boosters> _boosters;
+  engine::Ref<InGameBoosters> _inGameBoosters;
   engine::Ref<ChoosedToy> _choosedToy;
   engine::Ref<Player> _player;
   engine::Ref<engine::Text> _moneyHudText;

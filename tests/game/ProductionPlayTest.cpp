@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* kBlueTeddy = "ToyChooser/Panel/ToyList/Content/Toy_BlueTeddy";
 
-ZonesCompositeRoot* ZonesRoot() {
-  engine::GameObject* go = engine::GameObject::Find("Zones");
-  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
-}
-
 template <class T>
 T* Registered() {
   for (ZoneREF* zone : ZonesRegistry::Instance->FindAll([](ZoneREF* z) { return z->GetComponent<T>(); }))
@@ -50,7 +45,7 @@ TEST(ProductionPlayTest, FromTheFirstBuyToAToyMadeAndCarriedToTheShelf) {
   engine::testing::World world;
   shopplay::ShopPlay play(world);
   ASSERT_TRUE(play.Start());
-  ZonesCompositeRoot* zones = ZonesRoot();
+  ZonesCompositeRoot* zones = play.zones();
   ASSERT_NE(zones, nullptr);
 
   for (std::size_t position : {0u, 1u, 2u}) {

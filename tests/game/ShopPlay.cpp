@@ -18,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/shop/ZonesCompositeRoot.h"
 
 namespace shopplay {
 
@@ -82,6 +83,11 @@ bool ShopPlay::Start(float maxSeconds) {
 
 Player* ShopPlay::player() const {
   return Player::Instance.get();
+}
+
+ZonesCompositeRoot* ShopPlay::zones() const {
+  engine::GameObject* go = engine::GameObject::Find("Zones");
+  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
 }
 
 engine::Vector3 ShopPlay::playerPosition() const {

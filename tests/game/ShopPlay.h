@@ -12,6 +12,7 @@
 #include "engine/ui/InputDriver.h"
 
 class Player;
+class ZonesCompositeRoot;
 
 namespace engine {
 class Component;
@@ -36,6 +37,8 @@ class ShopPlay {
   bool Start(float maxSeconds = 10.0f);
 
   Player* player() const;
+  // The shop floor's zones root (its `_zones` list), or none before the shop is up.
+  ZonesCompositeRoot* zones() const;
   engine::Vector3 playerPosition() const;
 
   // Walks the player to a point of the floor and lets go of the stick once it is within
