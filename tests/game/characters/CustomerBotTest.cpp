@@ -14,6 +14,7 @@
 #include "game/framework/IntCallbackArgs.h"
 #include "game/framework/SaveLoader.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/EventNames.h"
 #include "game/shop/GiftBoxWithToys.h"
 #include "game/shop/GiftsZone.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-// A small shop on a floor: registered shelves with a basket of their kind each, a cash machine
-// and a door; customers come from the real template.
+// A small shop on a floor: registered shelves with a production line of their kind each, a
+// cash machine and a door; customers come from the real template.
 struct SmallShop {
   explicit SmallShop(engine::testing::World& w) : world(w), zones(w), bots(w, 40.0f) {
     door = bots.Point({0, 0, -12}, "Door");
@@ -40,12 +41,15 @@ struct SmallShop {
     marker->_pointToPickFromBot.Reset(bots.Point(at + engine::Vector3{0, 0, -1.5f}));
     shelf->Init(false);
     registry.Register(shelf);
-    auto* basket = zones.Zone<StorageZone>(4, kind, at + engine::Vector3{0, 0, 6}, false);
-    basket->gameObject()->AddComponent<ToyBasketMarker>();
-    basket->Init(false);
-    registry.Register(basket);
+    Line(kind);
     for (int i = 0; i < stock; ++i) shelf->Put(zones.Toy(kind, 10), true);
     return shelf;
+  }
+  // A line needs no parts to say what it makes.
+  void Line(PortableType kind) {
+    auto* line = world.Create("Line")->AddComponent<ConveyorREF>();
+    line->_portableTypeToProduct = kind;
+    registry.Register(line);
   }
   StorageZone* Till(engine::Vector3 at) {
     auto* cash = zones.Zone<StorageZone>(40, PortableType::Money, at, false);
@@ -149,6 +153,11 @@ TEST(CustomerSpawnerTest, NothingOnSaleBringsNobody) {
   shelf->gameObject()->AddComponent<ShelfMarker>();
   shelf->Init(false);
   empty.registry.Register(shelf);  // a shelf whose kind no line makes
+  empty.Line(PortableType::RedToy);
+  auto* basket = empty.zones.Zone<StorageZone>(4, PortableType::PurpleToy, {0, 0, 6}, false);
+  basket->gameObject()->AddComponent<ToyBasketMarker>();  // a basket makes nothing
+  basket->Init(false);
+  empty.registry.Register(basket);
   empty.Spawner();
   EXPECT_TRUE(empty.spawner->MakeShoppingList(5).empty());
   empty.spawner->SpawnNow();
