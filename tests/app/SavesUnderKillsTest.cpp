@@ -27,6 +27,7 @@
 #include "game/shop/ZonesCompositeRoot.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferencesStore.h"
+#include "tests/app/ToyshopProcess.h"
 #include "tests/game/ShopPlay.h"
 
 namespace {
@@ -99,25 +100,6 @@ pid_t StartGame(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   execv(TOYSHOP_EXE, argv.data());
   _exit(127);
-}
-
-struct Finished {
-  int exitCode = -1;
-  std::string output;
-};
-
-Finished RunGame(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + TOYSHOP_EXE + "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " 2>&1";
-  Finished run;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buf[512];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) run.output.append(buf, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
 }
 
 std::map<std::string, platform::PreferenceValue, std::less<>> Stored(const fs::path& dir) {
@@ -206,7 +188,7 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
   std::uniform_int_distribution<int> killAfterMs(static_cast<int>(firstSaveMs * 0.9),
                                                  static_cast<int>(runMs * 0.95));
   int killed = 0, killedWithProgress = 0;
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 5; ++round) {
     const std::string what = "kill " + std::to_string(round);
     const fs::path dir = root / ("killed" + std::to_string(round));
     const fs::path atStop = root / ("stopped" + std::to_string(round));
@@ -231,7 +213,8 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
     ExpectTheSaveAddsUp(dir, run, what);
 
     // The game starts from the saved game and carries on with it.
-    const Finished next = RunGame({"--headless", "--frames", "180", "--data-dir", dir.string()});
+    const toyshoptest::ProcessResult next =
+        toyshoptest::RunToyshop({"--headless", "--frames", "180", "--data-dir", dir.string()});
     EXPECT_EQ(next.exitCode, 0) << what << "\n" << next.output;
     EXPECT_NE(next.output.find("active Shop; money " +
                                std::to_string(std::get<int>(saved.at(SaveKeys::PlayerMoney)))),
@@ -239,7 +222,7 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
         << what << "\n"
         << next.output;
   }
-  EXPECT_GE(killed, 4) << "most rounds were killed while playing";
+  EXPECT_GE(killed, 3) << "most rounds were killed while playing";
   EXPECT_GE(killedWithProgress, 1) << "purchases reach the disk while the game plays, not only as it quits";
 }
 

@@ -18,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/framework/SceneController.h"
 #include "game/shop/ZonesCompositeRoot.h"
 
 namespace shopplay {
@@ -78,6 +79,18 @@ bool ShopPlay::Start(float maxSeconds) {
   // the joystick has faded.
   return StandUntil(
       [] { return Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen"); },
+      maxSeconds);
+}
+
+bool ShopPlay::Restart(float maxSeconds) {
+  SceneController* scenes = FrameworkServices::GetSceneController();
+  if (!scenes) return false;
+  engine::Ref<Player> before(player());
+  scenes->ReloadGame();
+  return StandUntil(
+      [&before] {
+        return !before && Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen");
+      },
       maxSeconds);
 }
 

@@ -35,6 +35,9 @@ class ShopPlay {
   // Loads the boot scene and runs until the shop's roots have made the player; false when the
   // shop is not up within the time.
   bool Start(float maxSeconds = 10.0f);
+  // Reloads the shop from the store, as the game does when it restarts; false when the new
+  // shop is not up within the time. A test writes the keys of the game it wants, then restarts.
+  bool Restart(float maxSeconds = 10.0f);
 
   Player* player() const;
   // The shop floor's zones root (its `_zones` list), or none before the shop is up.

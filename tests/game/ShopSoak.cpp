@@ -16,9 +16,7 @@
 #include "game/characters/CustomerBOT.h"
 #include "game/characters/CustomerSpawner.h"
 #include "game/characters/Player.h"
-#include "game/framework/FrameworkServices.h"
 #include "game/framework/SaveWriter.h"
-#include "game/framework/SceneController.h"
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/ContainerZoneREF.h"
 #include "game/shop/ItemStack.h"
@@ -27,6 +25,7 @@
 #include "game/shop/Wallet.h"
 #include "game/shop/ZonesCompositeRoot.h"
 #include "game/ui/ToyButton.h"
+#include "game/ui/Tutorial.h"
 
 namespace shopplay {
 
@@ -66,21 +65,17 @@ bool ShopSoak::StoreFullShop(ShopPlay& play) {
   std::vector<std::int32_t> all(zones->_zones.size());
   std::iota(all.begin(), all.end(), 0);
   SaveWriter::SetBoughtZones(all);
-  SceneController* scenes = FrameworkServices::GetSceneController();
-  if (!scenes) return false;
-  engine::Ref<Player> before(play.player());
-  scenes->ReloadGame();
-  return play.StandUntil(
-      [&before] {
-        return !before && Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen");
-      },
-      10.0f);
+  WriteTutorialDone();
+  return play.Restart();
+}
+
+void ShopSoak::WriteTutorialDone() {
+  engine::GameObject* go = engine::GameObject::Find("Tutorial");
+  auto* tutorial = go ? go->GetComponent<Refactoring::tutorial::Tutorial>() : nullptr;
+  if (tutorial) SaveWriter::SetTutorialStage(static_cast<int>(tutorial->_stages.size()));
 }
 
 void ShopSoak::Begin() {
-  // Nothing in the shop switches the customers on before the tutorial does.
-  if (CustomerSpawner* spawner = CustomerSpawner::Instance; spawner && !spawner->SpawningEnabled())
-    spawner->EnableSpawning();
   heldAtStart_ = Held();
   earnedAtStart_ = Earned();
   remainingAtStart_.clear();

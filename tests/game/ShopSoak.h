@@ -29,16 +29,17 @@ struct MoneyBooks {
 
 // A long stretch of play by a restless thumb: the stick is pushed in random directions for
 // random times, with pauses, from a seeded generator, so a run repeats exactly. Everything
-// goes through the real joystick; the only thing done behind the game's back is switching the
-// customers' spawning on where nothing in the game does it yet.
+// goes through the real joystick.
 class ShopSoak {
  public:
   ShopSoak(ShopPlay& play, std::uint64_t seed);
 
-  // Starts the shop as a player who has bought every entry of the zones root's list: starts
-  // it once to read the list, writes the keys and reloads the shop from them.
+  // Starts the shop as a player who has bought every entry of the zones root's list and
+  // finished the tutorial: starts it once to read the list, writes the keys and restarts.
   static bool StoreFullShop(ShopPlay& play);
   static ZonesCompositeRoot* Zones();
+  // Saves the tutorial as finished (its last stage passed) in the running shop's store.
+  static void WriteTutorialDone();
 
   // Opens the books on the running shop.
   void Begin();
