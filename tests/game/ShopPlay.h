@@ -10,6 +10,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/testing/World.h"
 #include "engine/ui/InputDriver.h"
+#include "game/shop/ZonesRegistry.h"
 
 class Player;
 class ZonesCompositeRoot;
@@ -20,6 +21,16 @@ class GameObject;
 }  // namespace engine
 
 namespace shopplay {
+
+// The first zone of the running shop's registry that carries the marker (ShelfMarker,
+// CashMachineMarker, ConveyorREF, ...), or null.
+template <class Marker>
+ZoneREF* RegisteredZoneWith() {
+  ZonesRegistry* registry = ZonesRegistry::Instance;
+  if (!registry) return nullptr;
+  auto found = registry->FindAll([](ZoneREF* z) { return z->GetComponent<Marker>() != nullptr; });
+  return found.empty() ? nullptr : found.front();
+}
 
 // Plays the real game headless like a finger on the phone: the boot scene starts the shop,
 // and every move goes through the on-screen joystick, so a whole-game test walks where a
