@@ -19,6 +19,7 @@
 #include "engine/ui/InputDriver.h"
 #include "game/characters/CustomerBOT.h"
 #include "game/characters/CustomerSpawner.h"
+#include "game/characters/InGameBoosters.h"
 #include "game/characters/Player.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
@@ -198,6 +199,8 @@ void ExpectEverythingOn() {
   EXPECT_TRUE(Refactoring::ads::AdManager::Instance->adsEnabled);
   ASSERT_NE(CustomerSpawner::Instance, nullptr);
   EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled());
+  ASSERT_TRUE(InGameBoosters::Instance);
+  EXPECT_TRUE(InGameBoosters::Instance->started()) << "the floor boosters and the offers run";
   ASSERT_NE(ToyButtonRegistry::Instance, nullptr);
   EXPECT_TRUE(ToyButtonRegistry::Instance->offerAdForFirstLocked);
   ASSERT_TRUE(tutorial->_trash);
@@ -221,6 +224,8 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
     EXPECT_EQ(run.tutorial()->currentStage, 0);
     EXPECT_TRUE(run.tutorial()->_stages[0]->activeSelf()) << "the first hint is up";
     EXPECT_FALSE(CustomerSpawner::Instance->SpawningEnabled());
+    ASSERT_TRUE(InGameBoosters::Instance);
+    EXPECT_FALSE(InGameBoosters::Instance->started());
     for (int position = 0; position < 3; ++position) {
       run.BuyChainZone(position);
       if (HasFatalFailure()) return;
