@@ -324,19 +324,7 @@ TEST(TutorialRunTest, TheRecordedFirstMinutesReplayToTheSameStore) {
     engine::InputDriver finger;
     ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
     for (std::size_t i = 0; i < recording->frames.size(); ++i)
-      recording->PlayFrame(world.engine(), i, [&finger](const engine::PointerEvent& e) {
-        switch (e.action) {
-          case engine::PointerAction::Down:
-            finger.Press(e.position);
-            break;
-          case engine::PointerAction::Move:
-            finger.Move(e.position);
-            break;
-          case engine::PointerAction::Up:
-            finger.Release();
-            break;
-        }
-      });
+      recording->PlayFrame(world.engine(), i, [&finger](const engine::PointerEvent& e) { finger.Play(e); });
     EXPECT_EQ(Store::Read(), sitting.expected);
   }
 }
