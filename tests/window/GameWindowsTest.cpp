@@ -67,7 +67,8 @@ TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOve
   const auto rate = Frame();
   Keep(rate, "rate-us-window.png");
   EXPECT_GT(Brightness(rate, 100, 330), 3 * 200) << "the rate-us panel in the middle";
-  EXPECT_LT(Brightness(rate, 20, 60), Brightness(panel, 20, 60)) << "the game darkens behind it";
+  // Above the banner strip, which stays over everything.
+  EXPECT_LT(Brightness(rate, 20, 200), Brightness(panel, 20, 200)) << "the game darkens behind it";
 }
 
 }  // namespace
