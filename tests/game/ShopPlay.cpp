@@ -71,14 +71,14 @@ void ShopPlay::Release() {
   finger_.Release();
 }
 
-bool ShopPlay::Start(float maxSeconds) {
+bool ShopPlay::Start(float maxSeconds, bool acceptConsent) {
   if (!engine::SceneManager::LoadScene(kBootScene)) return false;
   // The shop is playable once its roots have made the player and the load screen that covers
   // the joystick has faded.
   return StandUntil(
              [] { return Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen"); },
              maxSeconds) &&
-         AcceptConsentIfAsked();
+         (!acceptConsent || AcceptConsentIfAsked());
 }
 
 bool ShopPlay::AcceptConsentIfAsked(float maxSeconds) {

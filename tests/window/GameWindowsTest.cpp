@@ -40,10 +40,9 @@ int Brightness(const engine::sdl::Screenshot& shot, int x, int y) {
 TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOverTheShop) {
   platform::AdMediation::SetCurrent(std::make_unique<platform::SimulatedAdMediation>(/*interactive=*/true));
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
-  // The scene leaves the window unarmed; a build that wants it arms it before the ad SDK is up.
+  // The boot scene arms the window as it wakes, before the ad SDK is up.
   auto* consent = Find<GDPRWindow>();
   ASSERT_TRUE(consent);
-  consent->ArmConsentWindow();
   world->RunFor(4.5f);
   ASSERT_TRUE(consent->_canvas->enabled()) << "a new player is asked once the ad SDK is up";
   const auto asked = Frame();
