@@ -10,6 +10,7 @@
 #include "game/ui/GDPRWindow.h"
 #include "game/ui/RateUsWindow.h"
 #include "game/ui/SettingsPopup.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SimulatedAdMediation.h"
 #include "tests/window/WindowFixture.h"
 
@@ -39,6 +40,7 @@ int Brightness(const engine::sdl::Screenshot& shot, int x, int y) {
 
 TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOverTheShop) {
   platform::AdMediation::SetCurrent(std::make_unique<platform::SimulatedAdMediation>(/*interactive=*/true));
+  platform::PlayerPrefs::DeleteKey(GDPRWindow::kAcceptedKey);  // a first start
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
   // The boot scene arms the window as it wakes, before the ad SDK is up.
   auto* consent = Find<GDPRWindow>();

@@ -3,8 +3,6 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/framework/SaveWriter.h"
-#include "game/ui/GDPRWindow.h"
-#include "platform/PlayerPrefs.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -18,8 +16,6 @@ TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
   SaveWriter::SetBoughtZones({0, 1, 2});
   SaveWriter::SetCashMachine(1, 8);
   SaveWriter::SetZoneCost(3, 25);
-  // A returning player: the consent window was accepted on the first start.
-  platform::PlayerPrefs::SetInt(GDPRWindow::kAcceptedKey, 1);
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
   world->RunFor(4.0f);
   ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
