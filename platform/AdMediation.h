@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -30,6 +31,16 @@ struct AdWaterfallInfo {
 struct AdInfo {
   static constexpr double kNoRevenue = -1.0;
 
+  AdInfo() = default;
+  AdInfo(std::string unit, AdFormat kind, std::string network, std::string where, double paid = kNoRevenue,
+         AdWaterfallInfo chain = {})
+      : adUnitId(std::move(unit)),
+        format(kind),
+        networkName(std::move(network)),
+        placement(std::move(where)),
+        revenue(paid),
+        waterfall(std::move(chain)) {}
+
   std::string adUnitId;
   AdFormat format = AdFormat::Interstitial;
   std::string networkName;
@@ -40,6 +51,13 @@ struct AdInfo {
 };
 
 struct AdError {
+  AdError() = default;
+  AdError(int errorCode, std::string text, std::string failureInfo = {}, AdWaterfallInfo chain = {})
+      : code(errorCode),
+        message(std::move(text)),
+        adLoadFailureInfo(std::move(failureInfo)),
+        waterfall(std::move(chain)) {}
+
   int code = 0;
   std::string message;
   // Why the networks of the waterfall did not fill, for a failed load.
