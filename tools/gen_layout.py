@@ -74,6 +74,10 @@ ZONES = [
 
 # Floor-booster spots per area (the floor boosters' places).
 BOOSTER_SPOTS = {1: [(3, -9), (-1.5, -16.5)], 2: [(-1, 2.5), (7.5, -2.5)], 3: [(2, 15.5), (9, 12)]}
+# The floor boosters: the random wait between spawn passes (seconds), each one's lifetime, and
+# the kinds a spawn picks from (templates made by tools/gen_boosters.py).
+FLOOR_BOOSTERS = {"minDelay": 20.0, "maxDelay": 40.0, "lifetime": 30.0,
+                  "kinds": ["SpeedBooster", "MoneyBooster", "StackBooster", "OnceMoneyRack"]}
 
 # ------------------------------------------------------------------------------------------
 # JSON helpers
@@ -611,8 +615,10 @@ def layout():
     areas = {}
     for number, z0, z1, tint in AREAS:
         children = [shape("Floor", (0, 0.006, (z0 + z1) / 2), (29.6, 0.012, z1 - z0), tint),
-                    obj("BoosterSpots", children=[obj(f"Spot{k}", pos=(x, 0, zz))
-                                                  for k, (x, zz) in enumerate(BOOSTER_SPOTS[number])]),
+                    obj("BoosterSpots", children=[
+                        obj(f"Spot{k}", pos=(x, 0, zz), comps=[comp("InGameBoosterPlace", {"_areaNumber": number},
+                                                                    id=f"spot{number}_{k}")])
+                        for k, (x, zz) in enumerate(BOOSTER_SPOTS[number])]),
                     obj("Effectors", children=[]), obj("BuyZones", children=[])]
         areas[number] = obj(f"Area{number}", id=f"area{number}", active=number == 1,
                             pos=(0, 0, 0), comps=[comp("NewArea", {"_areaNumber": number})], children=children)
@@ -651,6 +657,13 @@ def layout():
         obj("Zones", id="zonesRoot", active=True, comps=[comp("ZonesCompositeRoot", {"_zones": zone_refs})]),
         obj("Areas", children=[areas[n] for n, *_ in AREAS]),
         obj("Partitions", children=[partition(n, z0, z1, "#F2C230") for n, z0, z1, _ in AREAS if n > 1]),
+        # The scene gives it the booster offers (`_boosters`).
+        obj("FloorBoosters", comps=[comp("InGameBoosters", {
+            "_minTimeDelay": FLOOR_BOOSTERS["minDelay"], "_maxTimeDelay": FLOOR_BOOSTERS["maxDelay"],
+            "_timeToShowBooster": FLOOR_BOOSTERS["lifetime"],
+            "_inGameBoostersPref": [tpl(f"templates/boosters/{k}.json") for k in FLOOR_BOOSTERS["kinds"]],
+            "_newAreas": [ref(f"area{n}") for n, *_ in AREAS],
+            "_boosterPlaces": [ref(f"spot{n}_{k}") for n in BOOSTER_SPOTS for k in range(len(BOOSTER_SPOTS[n]))]})]),
     ])
     write("templates/shop/Layout.json", root)
 

@@ -31,8 +31,13 @@ int ConveyorREF::Balance() const {
 
 void ConveyorREF::OnInitialized(bool isLoad) {
   ZoneREF::OnInitialized(isLoad);
-  if (_terminalZone) _terminalZone->Init(false);
-  if (_basketZone) _basketZone->Init(false);
+  // The line's parts stand in the area whose buy zone spawned it, like the line.
+  for (ZoneREF* part :
+       {static_cast<ZoneREF*>(_terminalZone.get()), static_cast<ZoneREF*>(_basketZone.get())}) {
+    if (!part) continue;
+    part->_areaNumber = _areaNumber;
+    part->Init(false);
+  }
 
   if (_terminalZone) {
     _terminalZone->Entered.Add(this, &ConveyorREF::OnTerminalEntered);

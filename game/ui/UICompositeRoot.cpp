@@ -11,6 +11,9 @@ ENGINE_REGISTER_COMPONENT(UICompositeRoot);
 void UICompositeRoot::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
   v.Field("_constructorPopup", _constructorPopup);
+  v.Field("_offerWindowPopup", _offerWindowPopup);
+  v.Field("_boosters", _boosters);
+  v.Field("_inGameBoosters", _inGameBoosters);
   v.Field("_choosedToy", _choosedToy);
   v.Field("_player", _player);
   v.Field("_moneyHudText", _moneyHudText);
@@ -23,7 +26,11 @@ void UICompositeRoot::ComposeRoot() {
     _popupRegistry->RegisterPopup(_constructorPopup.get());
     _constructorPopup->InitPopup();
   }
+  // Not registered: its callers open it directly.
+  if (_offerWindowPopup) _offerWindowPopup->InitPopup();
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
+  if (_boosters) _boosters->Init(_player.get());
+  if (_inGameBoosters) _inGameBoosters->Init();
   UpdateMoneyHud(_player->GetMoney());
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/InputDriver.h"
 
 class Player;
+class ZonesCompositeRoot;
 
 namespace engine {
 class Component;
@@ -38,6 +40,8 @@ class ShopPlay {
   bool AcceptConsentIfAsked(float maxSeconds = 5.0f);
 
   Player* player() const;
+  // The shop floor's zones root (its `_zones` list), or none before the shop is up.
+  ZonesCompositeRoot* zones() const;
   engine::Vector3 playerPosition() const;
 
   // Walks the player to a point of the floor and lets go of the stick once it is within
@@ -63,6 +67,12 @@ class ShopPlay {
 
   // A tap at a screen point (pixels from the bottom left).
   void Tap(engine::Vector2 screenPoint);
+  // A tap on the centre of the UI element at an object path: the first active object named by
+  // the path's first part, then its children by name ("ToyChooser/Panel/StartButton"). False
+  // when no active element is there.
+  bool TapElement(std::string_view path);
+  // TapElement on a button: true only when the click reached that button.
+  bool TapButton(std::string_view path);
   engine::testing::World& world() { return world_; }
 
   // Every frame and pointer event played so far, from the start of the boot scene: saved, the

@@ -84,7 +84,10 @@ TEST_F(ConveyorZoneTest, TheSignLightsWhileAnUnboughtToyOfTheLineColourIsAfforda
 TEST_F(ConveyorZoneTest, TheTerminalFillsTheChooserAndItsStartRunsTheLineOnTheChosenToy) {
   ads->EnableAds();  // the tutorial is over: a new line points at its terminal
   ConveyorREF* blue = MakeLine("Blue");
+  blue->_areaNumber = 2;  // as the buy zone that spawns it says
   blue->Init(false);
+  EXPECT_EQ(blue->_terminalZone->AreaNumber(), 2);
+  EXPECT_EQ(blue->_basketZone->AreaNumber(), 2);
   EXPECT_TRUE(blue->_startProductionArrow->activeSelf());
   EXPECT_TRUE(blue->_visualBounds->activeSelf());
 
