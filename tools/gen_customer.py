@@ -310,8 +310,10 @@ def carrier():
              for i in range(CARRIER_SLOTS)]
     root = {"name": "Carrier", "components": [
         {"type": "NavMeshAgent", "id": "agent", "fields": {
+            # Customers waiting at a shelf stand on the spot the carrier heads for: it puts from
+            # arm's length rather than waiting for a way through them.
             "speed": 2.0, "acceleration": 10, "angularSpeed": 540, "radius": 0.35, "height": 1.8,
-            "stoppingDistance": 0.15}},
+            "stoppingDistance": 1.2}},
         {"type": "Animator", "id": "machine", "fields": {
             "enabled": False, "controller": {"asset": "animation/CarrierMachine"}}},
         {"type": "CarrierBOT", "fields": {

@@ -284,7 +284,10 @@ def line_template(colour):
         {"template": "templates/production/AssemblyWorker.json", "id": "worker", "name": "AssemblyWorker",
          "transform": {"position": [-1.25, 0, 5.0], "rotation": [0, 90, 0]}},
     ])
-    basket = obj("Basket", pos=(0, 0, 1.8), comps=[
+    # The basket zone's origin is where a carrier stands to take from it: the pad in front of the
+    # box, clear of the box's carving.
+    pad = 1.2
+    basket = obj("Basket", pos=(0, 0, 1.8 - pad), comps=[
         comp("StorageZone", dict(sub_zone_base("basket"), **{"_areaNumber": 1, "_typeZone": c["basket"],
             "PortableType": c["toy"], "_places": place_refs(len(pts)), "_timeToPut": 0.2,
             "_canPlayerPutHere": False, "_timeToTake": 0.2, "_canPlayerTakeHere": True,
@@ -292,7 +295,7 @@ def line_template(colour):
         comp("ToyBasketMarker", {}),
     ] + sub_trigger("basket", (2.4, 1, 2.4)), children=[
         sub_zone_visual("basket", c["light"], c["hex"]),
-        obj("Box", children=[
+        obj("Box", pos=(0, 0, pad), children=[
             shape("Bottom", (0, 0.3, 0), (1.3, 0.1, 1.3), c["hex"], solid=True, carve=True),
             shape("WallF", (0, 0.55, -0.62), (1.3, 0.5, 0.06), c["hex"]),
             shape("WallB", (0, 0.55, 0.62), (1.3, 0.5, 0.06), c["hex"]),
@@ -300,8 +303,8 @@ def line_template(colour):
             shape("WallR", (0.62, 0.55, 0), (0.06, 0.5, 1.3), c["hex"]),
             shape("Legs", (0, 0.12, 0), (1.1, 0.24, 1.1), "#5B6470"),
         ]),
-        obj("Slots", children=places(pts)),
-        count_label((0, 1.9, 0), "0/8"),
+        obj("Slots", pos=(0, 0, pad), children=places(pts)),
+        count_label((0, 1.9, pad), "0/8"),
     ])
     first_toy = {"Blue": "BlueTeddy", "Red": "RedTeddy", "Green": "GreenTeddy", "Yellow": "YellowTeddy",
                  "Purple": "PurpleBear"}[colour]
@@ -490,6 +493,25 @@ def spawner_template(name, kind, area):
     write(f"templates/shop/zones/{name}.json", root)
 
 
+def upgrade_zone_template():
+    """The upgrade zone that its hidden buy zone spawns: standing on it opens the upgrades window;
+    a green ring and arrow over it light up while some upgrade is affordable."""
+    glow = obj("AbleToBuy", id="ableToBuy", active=False, children=[
+        shape("Ring", (0, 0.05, 0), (2.7, 0.03, 2.7), "#49D17D", prim="Cylinder"),
+        obj("Arrow", pos=(0, 2.2, 0), comps=[comp("TweenAnimation", {
+            "animationType": "LocalMove", "endValue": [0, 0.35, 0], "isRelative": True, "duration": 0.6,
+            "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"})], children=[
+            shape("Shaft", (0, 0.35, 0), (0.25, 0.5, 0.25), "#49D17D"),
+            shape("Head", (0, 0.0, 0), (0.6, 0.25, 0.6), "#49D17D", prim="Cylinder"),
+        ]),
+    ])
+    root = obj("UpgradeZone", comps=[
+        comp("PopupZone", dict(zone_base(1, "UpgradesZone"), _popupZoneType="UpgradeZone")),
+        comp("UpgradeZoneVFX", {"_ableToBuyVFX": ref("ableToBuy")}),
+    ] + trigger((2.4, 1, 2.4)), children=[zone_visual("#BDF5CF", rim="#49D17D"), glow])
+    write("templates/shop/zones/UpgradeZone.json", root)
+
+
 def fx_templates():
     write("templates/shop/SpawnBurst.json", obj("SpawnBurst", comps=[comp("ParticleSystem", {
         "duration": 0.6, "looping": False, "playOnAwake": True, "startLifetime": 0.9, "startSpeed": 5.0,
@@ -508,6 +530,7 @@ SPAWNED = {
     "cashier": lambda z: "templates/shop/zones/CashierSpawner.json",
     "packer": lambda z: "templates/shop/zones/GiftPackerSpawner.json",
     "carrier": lambda z: "templates/shop/zones/CarrierSpawner.json",
+    "upgrade": lambda z: "templates/shop/zones/UpgradeZone.json",
 }
 
 # A buy zone carries the type of the zone it makes: the purchase report names it with the count
@@ -698,6 +721,7 @@ def main():
     spawner_template("CashierSpawner", "cashier", 1)
     spawner_template("GiftPackerSpawner", "packer", 2)
     spawner_template("CarrierSpawner", "carrier", 1)
+    upgrade_zone_template()
     fx_templates()
     layout()
 

@@ -5,6 +5,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/scene/Instantiate.h"
 #include "game/characters/CarrierBOT.h"
+#include "game/ui/UpgradeStatsPopup.h"
 
 CarrierSpawner* CarrierSpawner::Instance = nullptr;
 static engine::StaticReset reset([] { CarrierSpawner::Instance = nullptr; });
@@ -27,5 +28,7 @@ CarrierBOT* CarrierSpawner::SpawnCarrier(engine::Transform* point, int area) {
   carrier->transform()->SetParent(carriersParent_.get(), true);
   carrier->InitCarrier(area);
   carriers_.emplace_back(carrier);
+  if (UpgradeStatsPopup* upgrades = UpgradeStatsPopup::Instance.get())
+    upgrades->AddCarrierPanels(static_cast<int>(carriers_.size()), carrier->stats());
   return carrier;
 }

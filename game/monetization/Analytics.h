@@ -2,15 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/framework/EnumText.h"
 #include "game/monetization/FirebaseEvents.h"
 #include "game/shop/PortableType.h"
 #include "game/shop/ToyName.h"
+#include "game/ui/UpgradeType.h"
 #include "platform/EventParams.h"
 
 class ZoneREF;
@@ -38,12 +37,7 @@ class Analytics : public engine::Behaviour {
   void SendZoneBuy(const ZoneREF& zone, int cost, ZonePayment paidWith = ZonePayment::Money);
   void SendZoneBuy(std::string_view zoneName, int countOfType, int cost,
                    ZonePayment paidWith = ZonePayment::Money);
-  // `type` is the upgrade's enum (PlayerSpeed, CarrierStack, ...), named as scene data names it.
-  template <class UpgradeType>
-  requires std::is_enum_v<UpgradeType>
-  void SendUpgradeBuy(UpgradeType type, int newLevel, int cost) {
-    SendUpgradeBuy(std::string_view(EnumText(type)), newLevel, cost);
-  }
+  void SendUpgradeBuy(UpgradeType type, int newLevel, int cost);
   void SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, int cost);
   void SendToyBuy(ToyName toy, PortableType type, int cost);
   void SendToyBuy(std::string_view toyName, std::string_view portableTypeName, int cost);

@@ -11,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(UICompositeRoot);
 void UICompositeRoot::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
   v.Field("_constructorPopup", _constructorPopup);
+  v.Field("_upgradeStatsPopup", _upgradeStatsPopup);
   v.Field("_offerWindowPopup", _offerWindowPopup);
   v.Field("_boosters", _boosters);
   v.Field("_inGameBoosters", _inGameBoosters);
@@ -22,10 +23,10 @@ void UICompositeRoot::Fields(engine::FieldVisitor& v) {
 void UICompositeRoot::ComposeRoot() {
   _popupRegistry = std::make_shared<PopupRegistry>();
   if (_choosedToy) _choosedToy->InitInstance();
-  if (_constructorPopup) {
-    _popupRegistry->RegisterPopup(_constructorPopup.get());
-    _constructorPopup->InitPopup();
-  }
+  if (_constructorPopup) _popupRegistry->RegisterPopup(_constructorPopup.get());
+  if (_upgradeStatsPopup) _popupRegistry->RegisterPopup(_upgradeStatsPopup.get());
+  if (_constructorPopup) _constructorPopup->InitPopup();
+  if (_upgradeStatsPopup) _upgradeStatsPopup->InitPopup();
   // Not registered: its callers open it directly.
   if (_offerWindowPopup) _offerWindowPopup->InitPopup();
   if (!_player) throw std::runtime_error("Field \"_player\" is empty");
@@ -42,6 +43,10 @@ void UICompositeRoot::OnEnable() {
 void UICompositeRoot::OnDisable() {
   if (Player* p = _player.get())
     p->RemoveMoneyChangedListener(Player::MoneyListener(this, &UICompositeRoot::UpdateMoneyHud));
+}
+
+void UICompositeRoot::LateLoadState() {
+  if (UpgradeStatsPopup* upgrades = _upgradeStatsPopup.get()) upgrades->RestoreLevels();
 }
 
 void UICompositeRoot::UpdateMoneyHud(int balance) {

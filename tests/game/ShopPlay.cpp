@@ -221,10 +221,7 @@ engine::GameObject* FindByPath(std::string_view path) {
 }  // namespace
 
 bool ShopPlay::TapElement(std::string_view path) {
-  engine::Vector2 at;
-  if (!engine::InputDriver::ScreenCenterOf(FindByPath(path), at)) return false;
-  Tap(at);
-  return true;
+  return TapElement(FindByPath(path));
 }
 
 bool ShopPlay::TapButton(std::string_view path) {
@@ -241,6 +238,13 @@ void ShopPlay::Tap(engine::Vector2 screenPoint) {
   Press(screenPoint);
   Release();
   Step();
+}
+
+bool ShopPlay::TapElement(const engine::GameObject* element) {
+  engine::Vector2 at;
+  if (!engine::InputDriver::ScreenCenterOf(element, at)) return false;
+  Tap(at);
+  return true;
 }
 
 }  // namespace shopplay

@@ -16,7 +16,8 @@ class ZonesCompositeRoot;
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 
 namespace shopplay {
 
@@ -73,6 +74,8 @@ class ShopPlay {
   bool TapElement(std::string_view path);
   // TapElement on a button: true only when the click reached that button.
   bool TapButton(std::string_view path);
+  // The same for an element the caller holds; false when it is not on a canvas.
+  bool TapElement(const engine::GameObject* element);
   engine::testing::World& world() { return world_; }
 
   // Every frame and pointer event played so far, from the start of the boot scene: saved, the

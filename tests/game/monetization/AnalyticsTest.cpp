@@ -25,21 +25,6 @@ inline void PrintTo(const EventParams& params, std::ostream* os) {
 
 namespace {
 
-// An upgrade kind as scene data names it.
-enum class Upgrade { PlayerSpeed, CarrierStack };
-
-}  // namespace
-
-template <>
-struct engine::EnumInfo<Upgrade> {
-  static std::span<const EnumEntry> Entries() {
-    static constexpr EnumEntry kNames[] = {{"PlayerSpeed", 0}, {"CarrierStack", 1}};
-    return kNames;
-  }
-};
-
-namespace {
-
 using engine::LogLevel;
 using platform::EventParams;
 using Refactoring::analytics::Analytics;
@@ -149,7 +134,7 @@ TEST_F(AnalyticsTest, TypedBuysNameZonesByTheirRegistryCountAndReadThePlayersWal
   analytics->SendZoneBuy(*shelf, 150);
   analytics->SendZoneBuy(*cash, 300, ZonePayment::RewardedAd);
   wallet->AddMoney(-20);
-  analytics->SendUpgradeBuy(Upgrade::CarrierStack, 3, 90);
+  analytics->SendUpgradeBuy(UpgradeType::CarrierStack, 3, 90);
   const auto sent = Metrics("Buy");
   ASSERT_EQ(sent.size(), 3u);
   const std::vector<std::pair<std::string, int>> expected{

@@ -17,6 +17,7 @@
 #include "game/shop/InstantWorkerSpawner.h"
 #include "game/shop/MoneySpawnerZone.h"
 #include "game/shop/NewArea.h"
+#include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
 #include "game/shop/ToyBasketMarker.h"
@@ -172,8 +173,8 @@ TEST_F(ShopLayoutTest, TheShopHasItsStaffAreasAndSpecialZones) {
     if (SpawnedAs<InstantBotSpawnerAfterBuy>(b)) carrierAreas.insert(b->_areaNumber);
     if (SpawnedAs<MoneySpawnerZone>(b)) ++moneySpawners;
     if (SpawnedAs<CashMachineMarker>(b)) cashDesk = b;
-    if (!Spawned(b) && b->_zoneEffector->_objectsToShow.size() > 0 && !b->gameObject()->activeSelf() &&
-        !RevealedBySomeone(i) && i != ZonesCompositeRoot::kGiftZonePosition)
+    if (auto* popup = SpawnedAs<PopupZone>(b); popup && popup->_popupZoneType == PopupZoneType::UpgradeZone &&
+                                               !b->gameObject()->activeSelf() && !RevealedBySomeone(i))
       ++hiddenUpgrade;
     for (const auto& shown : b->_zoneEffector->_objectsToShow)
       if (shown)
