@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,10 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Changes whenever any object gains or loses a component or a parent, so a lookup up or
+  // down the hierarchy can be kept until it does.
+  static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
   // Recomputes activeInHierarchy here and below and runs the enable and disable steps.
   void RefreshActiveInHierarchy();
 
@@ -99,6 +104,7 @@ class GameObject : public Object {
   GameObject() = default;
   void ApplyActivation(bool nowActive);
 
+  inline static std::uint64_t hierarchyVersion_ = 0;
   Scene* scene_ = nullptr;
   std::size_t sceneSlot_ = 0;
   Transform* transform_ = nullptr;
