@@ -382,6 +382,10 @@ void NavigationWorld::Update(float dt) {
     if (a->crowdIndex_ < 0 && !PlaceAgent(*a)) continue;
     if (a->requestPending_ && a->hasPath_) RequestDestination(*a);
     dtCrowdAgentParams params = ParamsOf(*a);
+    // An agent with nowhere to go only stands: the others steer round it and the crowd's
+    // collision pass keeps it from being overlapped, so it needs no avoidance of its own.
+    if (crowd_->getAgent(a->crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_NONE)
+      params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
   }
   if (dt > 0.0f) crowd_->update(dt, nullptr);
