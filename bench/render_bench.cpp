@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "bench/FullShop.h"
@@ -73,53 +74,57 @@ void BuildShop(int primitives, int uiElements) {
   }
 }
 
-void BM_RenderShopFrame(benchmark::State& state) {
-  engine::testing::World world;
-  std::string error;
-  auto window = engine::sdl::Window::Open({}, error);
-  if (!window) {
+// The window at the phone's 540 x 960 and its renderer; a benchmark that can't have them is
+// skipped with the reason.
+struct Display {
+  std::unique_ptr<engine::sdl::Window> window;
+  std::unique_ptr<engine::sdl::Renderer> renderer;  // goes first, while the GL context lives
+
+  bool Open(benchmark::State& state) {
+    std::string error;
+    window = engine::sdl::Window::Open({}, error);
+    if (window) {
+      renderer = std::make_unique<engine::sdl::Renderer>();
+      if (renderer->Init(error)) return true;
+    }
     state.SkipWithError(error.c_str());
-    return;
+    return false;
   }
-  {
-    engine::sdl::Renderer renderer;
-    if (!renderer.Init(error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    BuildShop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) {
-      world.Step();
-      renderer.RenderFrame(window->width(), window->height());
-      glFinish();
-      window->Present();
-    }
+  // Drawn, finished and shown, as a frame of the game is.
+  void Frame() {
+    renderer->RenderFrame(window->width(), window->height());
+    glFinish();
+    window->Present();
+  }
+  void Report(benchmark::State& state) const {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = renderer.stats().meshDrawCalls;
-    state.counters["ui_graphics"] = renderer.stats().graphics;
+    state.counters["draw_calls"] = renderer->stats().meshDrawCalls;
   }
+};
+
+void BM_RenderShopFrame(benchmark::State& state) {
+  engine::testing::World world;
+  Display display;
+  if (!display.Open(state)) return;
+  BuildShop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    world.Step();
+    display.Frame();
+  }
+  display.Report(state);
+  state.counters["ui_graphics"] = display.renderer->stats().graphics;
 }
+
 // The window of a full shop: the real scenes with every zone bought, 40 customers and 300
-// toys in the air, seen through the game's own camera at the phone's 540 x 960. With
-// TOYSHOP_BENCH_SCREENSHOT=FILE.png it also writes its last frame there.
+// toys in the air, seen through the game's own camera. With TOYSHOP_BENCH_SCREENSHOT=FILE.png
+// it also writes its last frame there.
 void BM_RenderFullShop(benchmark::State& state) {
   engine::testing::World world;
-  std::string error;
-  engine::sdl::WindowOptions options;
-  options.width = 540;
-  options.height = 960;
-  auto window = engine::sdl::Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  engine::sdl::Renderer renderer;
-  if (!renderer.Init(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  Display display;
+  if (!display.Open(state)) return;
   fullshop::FullShop shop;
+  std::string error;
   if (!shop.Start(world, error)) {
     state.SkipWithError(error.c_str());
     return;
@@ -128,21 +133,18 @@ void BM_RenderFullShop(benchmark::State& state) {
   for (auto _ : state) {
     shop.TopUp();
     world.Step();
-    renderer.RenderFrame(window->width(), window->height());
-    glFinish();
-    window->Present();
+    display.Frame();
   }
   // The same frame every run (the run is deterministic and its length fixed), to compare what
   // two builds of the renderer draw.
   if (shot && *shot) {
-    renderer.RenderFrame(window->width(), window->height());
+    display.renderer->RenderFrame(display.window->width(), display.window->height());
     glFinish();
-    if (!engine::sdl::Screenshot::Capture(window->width(), window->height()).WritePng(shot, error))
+    if (!engine::sdl::Screenshot::Capture(display.window->width(), display.window->height())
+             .WritePng(shot, error))
       state.SkipWithError(error.c_str());
   }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = renderer.stats().meshDrawCalls;
+  display.Report(state);
   state.counters["primitives"] = static_cast<double>(engine::MeshRenderer::allRenderers().size());
 }
 BENCHMARK(BM_RenderFullShop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
