@@ -17,6 +17,7 @@
 #include "game/characters/CustomerSpawner.h"
 #include "game/framework/PoolStorage.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/Money.h"
 #include "game/shop/MovingItems.h"
 #include "game/shop/ShelfMarker.h"
@@ -55,6 +56,9 @@ struct Shop {
         shelves.push_back(shelf);
         auto* basket = Zone(kinds[k], at + Vector3{3, 0, 0}, 4);
         basket->gameObject()->AddComponent<ToyBasketMarker>();
+        auto* line = world.Create("Line")->AddComponent<ConveyorREF>();
+        line->_portableTypeToProduct = kinds[k];
+        registry.Register(line);
       }
     for (auto* z : all) z->Init(false);
     for (auto* z : all) registry.Register(z);

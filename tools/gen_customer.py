@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the customer: the template data/templates/Customer.json (a character built from
+"""Writes the customer and the carrier: the templates data/templates/Customer.json and Carrier.json (a character built from
 primitives with several shirts, trousers and shoes for its random outfit, a column of stack
 slots in front of its hands, the sign above its head on a world-space canvas, its navigation
 agent and its two machines), the bots' state machines (data/assets/animation/
@@ -272,6 +272,58 @@ def customer():
     return {"root": root}
 
 
+# ---- the carrier ----------------------------------------------------------------------------
+
+# Enough places for the carriers' largest stack upgrade (data/assets/upgrades/CarrierStack).
+CARRIER_SLOTS = 10
+CARRIER_SPACING = 0.45
+
+
+def carrier():
+    """A worker in an orange overall and cap, its stack in front of its hands."""
+    suit, skin = "#F2994A", SKIN[1]
+
+    def arm(side, x):
+        return node(side + "Arm", [x, 1.3, 0], [
+            mesh("Arm", "Box", [0, -0.25, 0], [0.13, 0.5, 0.13], suit),
+            mesh("Hand", "Sphere", [0, -0.54, 0], [0.15, 0.15, 0.15], skin)])
+
+    model = node("Model", [0, 0, 0], [
+        mesh("Overall", "Capsule", [0, 0.95, 0], [0.62, 0.44, 0.44], suit),
+        mesh("Bib", "Box", [0, 1.05, 0.2], [0.34, 0.3, 0.06], "#2F80ED"),
+        mesh("Hips", "Box", [0, 0.66, 0], [0.5, 0.18, 0.36], "#2F80ED"),
+        mesh("LeftLeg", "Box", [0.13, 0.34, 0], [0.19, 0.56, 0.21], "#2F80ED"),
+        mesh("RightLeg", "Box", [-0.13, 0.34, 0], [0.19, 0.56, 0.21], "#2F80ED"),
+        mesh("LeftShoe", "Box", [0.13, 0.04, 0.04], [0.21, 0.08, 0.3], DARK),
+        mesh("RightShoe", "Box", [-0.13, 0.04, 0.04], [0.21, 0.08, 0.3], DARK),
+        mesh("Head", "Sphere", [0, 1.58, 0], [0.44, 0.44, 0.44], skin),
+        mesh("Cap", "Cylinder", [0, 1.8, 0], [0.46, 0.1, 0.46], suit),
+        mesh("Peak", "Box", [0, 1.77, 0.24], [0.3, 0.04, 0.18], suit),
+        mesh("LeftEye", "Sphere", [0.09, 1.6, 0.2], [0.07, 0.07, 0.07], DARK),
+        mesh("RightEye", "Sphere", [-0.09, 1.6, 0.2], [0.07, 0.07, 0.07], DARK),
+        arm("Left", 0.38), arm("Right", -0.38)])
+    body = {"name": "Body", "components": [
+        {"type": "Animator", "id": "pose", "fields": {"controller": {"asset": "animation/CustomerAnimator"}}},
+        {"type": "AnimatorStates", "id": "poseStates", "fields": {"_animator": {"ref": "pose"}, "_navMeshAgent": {"ref": "agent"}}}],
+        "children": [model]}
+    slots = [{"id": f"slot{i}", "name": f"Slot{i}", "transform": {"position": [0, round(i * CARRIER_SPACING, 3), 0]}}
+             for i in range(CARRIER_SLOTS)]
+    root = {"name": "Carrier", "components": [
+        {"type": "NavMeshAgent", "id": "agent", "fields": {
+            # Customers waiting at a shelf stand on the spot the carrier heads for: it puts from
+            # arm's length rather than waiting for a way through them.
+            "speed": 2.0, "acceleration": 10, "angularSpeed": 540, "radius": 0.35, "height": 1.8,
+            "stoppingDistance": 1.2}},
+        {"type": "Animator", "id": "machine", "fields": {
+            "enabled": False, "controller": {"asset": "animation/CarrierMachine"}}},
+        {"type": "CarrierBOT", "fields": {
+            "_stateMachine": {"ref": "machine"}, "_meshAgent": {"ref": "agent"},
+            "_places": [{"ref": f"slot{i}"} for i in range(CARRIER_SLOTS)],
+            "_animatorStates": {"ref": "poseStates"}}}],
+        "children": [body, node("StackPoint", [0, 1.05, 0.55], slots)]}
+    return {"root": root}
+
+
 def cond(p, mode, threshold=None):
     c = {"parameter": p, "mode": mode}
     if threshold is not None:
@@ -340,6 +392,7 @@ def main():
     write(os.path.join(anim, "CustomerMachine.json"), customer_machine(), 2)
     write(os.path.join(anim, "CarrierMachine.json"), carrier_machine(), 2)
     write(os.path.join(data, "templates", "Customer.json"), customer())
+    write(os.path.join(data, "templates", "Carrier.json"), carrier())
 
 
 if __name__ == "__main__":

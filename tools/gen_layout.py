@@ -74,6 +74,10 @@ ZONES = [
 
 # Floor-booster spots per area (the floor boosters' places).
 BOOSTER_SPOTS = {1: [(3, -9), (-1.5, -16.5)], 2: [(-1, 2.5), (7.5, -2.5)], 3: [(2, 15.5), (9, 12)]}
+# The floor boosters: the random wait between spawn passes (seconds), each one's lifetime, and
+# the kinds a spawn picks from (templates made by tools/gen_boosters.py).
+FLOOR_BOOSTERS = {"minDelay": 20.0, "maxDelay": 40.0, "lifetime": 30.0,
+                  "kinds": ["SpeedBooster", "MoneyBooster", "StackBooster", "OnceMoneyRack"]}
 
 # ------------------------------------------------------------------------------------------
 # JSON helpers
@@ -246,49 +250,127 @@ def shelf_template(colour):
 
 
 def line_template(colour):
-    """A production line: the basket that takes finished toys, the belt, the machine that makes
-    the parts and the terminal where the toy is chosen."""
+    """A production line (`ConveyorREF`): the belt where the toys are made and the worker who
+    puts them together, the basket zone that takes finished toys and the terminal zone where
+    the toy is chosen. Toys ride from the machine at the back (+z) towards the basket at the
+    front."""
     c = COLOURS[colour]
-    pts = [(x, 0.45 + 0.3 * layer, z) for layer in range(2) for z in (1.55, 2.05) for x in (-0.25, 0.25)]
+    pts = [(x, 0.45 + 0.3 * layer, z) for layer in range(2) for z in (-0.25, 0.25) for x in (-0.25, 0.25)]
+    # The toys' carrier moves along its own -x, turned so that is the belt's way to the basket.
+    line_frame = obj("LineFrame", pos=(0, 0.74, 0), rot=(0, -90, 0), children=[
+        obj("InvisibleToysLine", id="toysLine"),
+    ])
     belt = obj("Belt", pos=(0, 0, 5.6), children=[
         shape("Frame", (0, 0.35, 0), (1.3, 0.7, 6.0), "#5B6470", solid=True, carve=True),
-        shape("Surface", (0, 0.72, 0), (1.0, 0.04, 6.0), "#2F343B"),
+        obj("Surface", pos=(0, 0.72, 0), rot=(0, 90, 0), scale=(6.0, 0.04, 1.0), comps=[
+            comp("MeshRenderer", {"primitive": "Box", "color": "#FFFFFF", "texture": {"asset": "sprites/production/Belt"},
+                                  "textureScale": [1, 6]}, id="beltRenderer")]),
         shape("RailL", (-0.6, 0.8, 0), (0.1, 0.14, 6.0), c["hex"]),
         shape("RailR", (0.6, 0.8, 0), (0.1, 0.14, 6.0), c["hex"]),
-    ] + [shape(f"Roller{i}", (0, 0.75, -2.5 + i * 1.0), (1.05, 0.03, 0.12), "#8A939E") for i in range(6)])
+    ])
     machine = obj("Machine", pos=(0, 0, 9.2), children=[
         shape("Body", (0, 0.9, 0), (2.0, 1.8, 1.4), c["hex"], solid=True, carve=True),
         shape("Hopper", (0, 2.05, 0), (1.2, 0.5, 1.0), "#DDE2E8"),
         shape("Lamp", (0.7, 1.95, -0.72), (0.25, 0.25, 0.05), "#FFFFFF"),
+        shape("Mouth", (0, 0.95, -0.71), (0.9, 0.5, 0.04), "#23272E"),
     ])
-    basket = obj("Basket", pos=(0, 0, 1.8), children=[
-        shape("Bottom", (0, 0.3, 0), (1.3, 0.1, 1.3), c["hex"], solid=True, carve=True),
-        shape("WallF", (0, 0.55, -0.62), (1.3, 0.5, 0.06), c["hex"]),
-        shape("WallB", (0, 0.55, 0.62), (1.3, 0.5, 0.06), c["hex"]),
-        shape("WallL", (-0.62, 0.55, 0), (0.06, 0.5, 1.3), c["hex"]),
-        shape("WallR", (0.62, 0.55, 0), (0.06, 0.5, 1.3), c["hex"]),
-        shape("Legs", (0, 0.12, 0), (1.1, 0.24, 1.1), "#5B6470"),
+    production = obj("Production", comps=[comp("ConveyorProducting", {
+        "_invisibleToysLine": ref("toysLine"), "_spawnPoint": ref("spawnPoint"), "_assemblyPoint": ref("assemblyPoint"),
+        "_beltMeshRenderer": ref("beltRenderer"), "_basketToPut": ref("basketZone"), "_assemblyWorker": ref("worker"),
+        "_assemblyDelay": 1.5, "_productionDelay": 3.0, "_lineSpeed": 0.75}, id="producting")], children=[
+        line_frame,
+        obj("SpawnPoint", pos=(0, 0.74, 8.3), id="spawnPoint"),
+        obj("AssemblyPoint", pos=(0, 0.74, 5.0), id="assemblyPoint"),
+        {"template": "templates/production/AssemblyWorker.json", "id": "worker", "name": "AssemblyWorker",
+         "transform": {"position": [-1.25, 0, 5.0], "rotation": [0, 90, 0]}},
     ])
-    terminal = obj("Terminal", pos=(2.7, 0, 0.6), children=[
-        shape("PadRim", (0, 0.02, 0), (1.8, 0.04, 1.8), "#FFFFFF"),
-        shape("PadFill", (0, 0.03, 0), (1.5, 0.04, 1.5), c["light"]),
-        shape("Kiosk", (0, 0.7, 1.2), (0.9, 1.4, 0.4), "#4A5260", solid=True, carve=True),
-        shape("Screen", (0, 1.15, 0.98), (0.7, 0.45, 0.04), c["hex"]),
-    ])
-    root = obj(f"Line{colour}", comps=[
-        comp("StorageZone", dict(zone_base(1, c["basket"]), **{
+    # The basket zone's origin is where a carrier stands to take from it: the pad in front of the
+    # box, clear of the box's carving.
+    pad = 1.2
+    basket = obj("Basket", pos=(0, 0, 1.8 - pad), comps=[
+        comp("StorageZone", dict(sub_zone_base("basket"), **{"_areaNumber": 1, "_typeZone": c["basket"],
             "PortableType": c["toy"], "_places": place_refs(len(pts)), "_timeToPut": 0.2,
             "_canPlayerPutHere": False, "_timeToTake": 0.2, "_canPlayerTakeHere": True,
-            "_itemsCountText": ref("countText")})),
+            "_itemsCountText": ref("countText")}), id="basketZone"),
         comp("ToyBasketMarker", {}),
-    ] + trigger((2.4, 1, 2.4)), children=[
-        zone_visual(c["light"], rim=c["hex"]),
-        basket, belt, machine, terminal,
-        obj("Slots", children=places(pts)),
-        obj("WorkerPoint", pos=(-1.3, 0, 5.0)),
-        count_label((0, 1.9, 1.8), "0/8"),
+    ] + sub_trigger("basket", (2.4, 1, 2.4)), children=[
+        sub_zone_visual("basket", c["light"], c["hex"]),
+        obj("Box", pos=(0, 0, pad), children=[
+            shape("Bottom", (0, 0.3, 0), (1.3, 0.1, 1.3), c["hex"], solid=True, carve=True),
+            shape("WallF", (0, 0.55, -0.62), (1.3, 0.5, 0.06), c["hex"]),
+            shape("WallB", (0, 0.55, 0.62), (1.3, 0.5, 0.06), c["hex"]),
+            shape("WallL", (-0.62, 0.55, 0), (0.06, 0.5, 1.3), c["hex"]),
+            shape("WallR", (0.62, 0.55, 0), (0.06, 0.5, 1.3), c["hex"]),
+            shape("Legs", (0, 0.12, 0), (1.1, 0.24, 1.1), "#5B6470"),
+        ]),
+        obj("Slots", pos=(0, 0, pad), children=places(pts)),
+        count_label((0, 1.9, pad), "0/8"),
+    ])
+    first_toy = {"Blue": "BlueTeddy", "Red": "RedTeddy", "Green": "GreenTeddy", "Yellow": "YellowTeddy",
+                 "Purple": "PurpleBear"}[colour]
+    terminal = obj("Terminal", pos=(2.7, 0, 0.6), comps=[
+        comp("PopupZone", dict(sub_zone_base("terminal"), **{"_areaNumber": 1, "_typeZone": "Default",
+                                                             "_popupZoneType": "ConstructorZone"}), id="terminalZone"),
+    ] + sub_trigger("terminal", (1.8, 1, 1.8)), children=[
+        sub_zone_visual("terminal", c["light"], "#FFFFFF", size=1.8),
+        shape("Kiosk", (0, 0.7, 1.2), (0.9, 1.4, 0.4), "#4A5260", solid=True, carve=True),
+        shape("Screen", (0, 1.15, 0.98), (0.7, 0.45, 0.04), c["hex"]),
+        # Lit while a toy of this colour is on sale for what the player has.
+        obj("Highlight", id="bounds", active=False, children=[
+            shape("Ring", (0, 0.05, 0), (2.2, 0.03, 2.2), "#FFE14D", prim="Cylinder"),
+        ]),
+        world_canvas("ToySign", (0, 2.25, 1.2), (160, 160), [
+            rect("Back", (160, 160), comps=[comp("Image", {"sprite": {"asset": "sprites/Circle"}, "color": "#FFFFFFDD",
+                                                           "raycastTarget": False})]),
+            rect("Icon", (130, 130), comps=[
+                comp("Image", {"sprite": {"asset": f"sprites/toys/{first_toy}"}, "raycastTarget": False,
+                               "preserveAspect": True}, id="toyImage"),
+                comp("TweenAnimation", {"animationType": "PunchScale", "endValue": [0.15, 0.15, 0.15], "duration": 1.0,
+                                        "vibrato": 2, "loops": -1, "autoPlay": False})]),
+        ], rot=(30, 0, 0)),
+        # The hint before the first start: an arrow bobbing over the pad.
+        obj("StartArrow", id="arrow", active=False, pos=(0, 2.2, 0), comps=[
+            comp("TweenAnimation", {"animationType": "LocalMove", "endValue": [0, 0.4, 0], "isRelative": True,
+                                    "duration": 0.6, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"})],
+             children=[
+                shape("Shaft", (0, 0.35, 0), (0.22, 0.6, 0.22), "#FFE14D"),
+                shape("HeadL", (-0.14, 0.0, 0), (0.16, 0.5, 0.2), "#FFE14D", rot=(0, 0, 35)),
+                shape("HeadR", (0.14, 0.0, 0), (0.16, 0.5, 0.2), "#FFE14D", rot=(0, 0, -35)),
+            ]),
+    ])
+    root = obj(f"Line{colour}", comps=[
+        comp("ConveyorREF", {"_zoneVisual": ref("lineVisual"), "_interactOnlyWhenPlayerStopped": False,
+                             "_areaNumber": 1, "_typeZone": "Conveyor" + colour,
+                             "_terminalZone": ref("terminalZone"), "_basketZone": ref("basketZone"),
+                             "_portableTypeToProduct": c["toy"], "_conveyorProducting": ref("producting"),
+                             "_visualBounds": ref("bounds"), "_toyImage": ref("toyImage"),
+                             "_availibleColor": "#FFE14D", "_startProductionArrow": ref("arrow")}),
+    ], children=[
+        obj("Visual", comps=[comp("ZoneVisual", {}, id="lineVisual")], children=[belt, machine]),
+        production, basket, terminal,
     ])
     write(f"templates/shop/zones/Line{colour}.json", root)
+
+
+def sub_zone_base(prefix, stopped=False):
+    return {"_layerTrigger": ref(prefix + "Trigger"), "_zoneVisual": ref(prefix + "Visual"),
+            "_interactOnlyWhenPlayerStopped": stopped}
+
+
+def sub_trigger(prefix, size, centre=(0, 0.5, 0)):
+    return [
+        comp("BoxCollider", {"isTrigger": True, "size": list(size), "center": list(centre)}),
+        comp("LayerTrigger", {"layers": {"value": PLAYER_LAYER_MASK}}, id=prefix + "Trigger"),
+    ]
+
+
+def sub_zone_visual(prefix, pad_colour, rim, size=2.4):
+    return obj("Visual", comps=[comp("ZoneVisual", {"_visualBounds": ref(prefix + "Pad")}, id=prefix + "Visual")], children=[
+        obj("Pad", id=prefix + "Pad", children=[
+            shape("Rim", (0, 0.02, 0), (size, 0.04, size), rim),
+            shape("Fill", (0, 0.03, 0), (size - 0.3, 0.04, size - 0.3), pad_colour),
+        ]),
+    ])
 
 
 def cash_template():
@@ -411,6 +493,25 @@ def spawner_template(name, kind, area):
     write(f"templates/shop/zones/{name}.json", root)
 
 
+def upgrade_zone_template():
+    """The upgrade zone that its hidden buy zone spawns: standing on it opens the upgrades window;
+    a green ring and arrow over it light up while some upgrade is affordable."""
+    glow = obj("AbleToBuy", id="ableToBuy", active=False, children=[
+        shape("Ring", (0, 0.05, 0), (2.7, 0.03, 2.7), "#49D17D", prim="Cylinder"),
+        obj("Arrow", pos=(0, 2.2, 0), comps=[comp("TweenAnimation", {
+            "animationType": "LocalMove", "endValue": [0, 0.35, 0], "isRelative": True, "duration": 0.6,
+            "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"})], children=[
+            shape("Shaft", (0, 0.35, 0), (0.25, 0.5, 0.25), "#49D17D"),
+            shape("Head", (0, 0.0, 0), (0.6, 0.25, 0.6), "#49D17D", prim="Cylinder"),
+        ]),
+    ])
+    root = obj("UpgradeZone", comps=[
+        comp("PopupZone", dict(zone_base(1, "UpgradesZone"), _popupZoneType="UpgradeZone")),
+        comp("UpgradeZoneVFX", {"_ableToBuyVFX": ref("ableToBuy")}),
+    ] + trigger((2.4, 1, 2.4)), children=[zone_visual("#BDF5CF", rim="#49D17D"), glow])
+    write("templates/shop/zones/UpgradeZone.json", root)
+
+
 def fx_templates():
     write("templates/shop/SpawnBurst.json", obj("SpawnBurst", comps=[comp("ParticleSystem", {
         "duration": 0.6, "looping": False, "playOnAwake": True, "startLifetime": 0.9, "startSpeed": 5.0,
@@ -429,6 +530,7 @@ SPAWNED = {
     "cashier": lambda z: "templates/shop/zones/CashierSpawner.json",
     "packer": lambda z: "templates/shop/zones/GiftPackerSpawner.json",
     "carrier": lambda z: "templates/shop/zones/CarrierSpawner.json",
+    "upgrade": lambda z: "templates/shop/zones/UpgradeZone.json",
 }
 
 # A buy zone carries the type of the zone it makes: the purchase report names it with the count
@@ -536,8 +638,10 @@ def layout():
     areas = {}
     for number, z0, z1, tint in AREAS:
         children = [shape("Floor", (0, 0.006, (z0 + z1) / 2), (29.6, 0.012, z1 - z0), tint),
-                    obj("BoosterSpots", children=[obj(f"Spot{k}", pos=(x, 0, zz))
-                                                  for k, (x, zz) in enumerate(BOOSTER_SPOTS[number])]),
+                    obj("BoosterSpots", children=[
+                        obj(f"Spot{k}", pos=(x, 0, zz), comps=[comp("InGameBoosterPlace", {"_areaNumber": number},
+                                                                    id=f"spot{number}_{k}")])
+                        for k, (x, zz) in enumerate(BOOSTER_SPOTS[number])]),
                     obj("Effectors", children=[]), obj("BuyZones", children=[])]
         areas[number] = obj(f"Area{number}", id=f"area{number}", active=number == 1,
                             pos=(0, 0, 0), comps=[comp("NewArea", {"_areaNumber": number})], children=children)
@@ -576,6 +680,13 @@ def layout():
         obj("Zones", id="zonesRoot", active=True, comps=[comp("ZonesCompositeRoot", {"_zones": zone_refs})]),
         obj("Areas", children=[areas[n] for n, *_ in AREAS]),
         obj("Partitions", children=[partition(n, z0, z1, "#F2C230") for n, z0, z1, _ in AREAS if n > 1]),
+        # The scene gives it the booster offers (`_boosters`).
+        obj("FloorBoosters", comps=[comp("InGameBoosters", {
+            "_minTimeDelay": FLOOR_BOOSTERS["minDelay"], "_maxTimeDelay": FLOOR_BOOSTERS["maxDelay"],
+            "_timeToShowBooster": FLOOR_BOOSTERS["lifetime"],
+            "_inGameBoostersPref": [tpl(f"templates/boosters/{k}.json") for k in FLOOR_BOOSTERS["kinds"]],
+            "_newAreas": [ref(f"area{n}") for n, *_ in AREAS],
+            "_boosterPlaces": [ref(f"spot{n}_{k}") for n in BOOSTER_SPOTS for k in range(len(BOOSTER_SPOTS[n]))]})]),
     ])
     write("templates/shop/Layout.json", root)
 
@@ -610,6 +721,7 @@ def main():
     spawner_template("CashierSpawner", "cashier", 1)
     spawner_template("GiftPackerSpawner", "packer", 2)
     spawner_template("CarrierSpawner", "carrier", 1)
+    upgrade_zone_template()
     fx_templates()
     layout()
 

@@ -16,6 +16,7 @@ void AICompositeRoot::Fields(engine::FieldVisitor& v) {
 
 void AICompositeRoot::ComposeRoot() {
   customerSpawner = std::make_unique<CustomerSpawner>(_customersSpawnPoints, _customerBOT.get());
+  carrierSpawner = std::make_unique<CarrierSpawner>(_carrierBOT.get(), _carriersParent.get());
 }
 
 void AICompositeRoot::Update() {

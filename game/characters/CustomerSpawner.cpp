@@ -10,8 +10,8 @@
 #include "engine/scene/Instantiate.h"
 #include "game/characters/CustomerBOT.h"
 #include "game/framework/Sounds.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/ShelfMarker.h"
-#include "game/shop/ToyBasketMarker.h"
 #include "game/shop/ZonesRegistry.h"
 
 CustomerSpawner* CustomerSpawner::Instance = nullptr;
@@ -105,12 +105,10 @@ std::vector<PortableType> CustomerSpawner::SellableKinds() const {
   std::vector<PortableType> kinds;
   ZonesRegistry* registry = ZonesRegistry::Instance;
   if (!registry) return kinds;
-  // A kind is made where a production line is; every line puts its toys into its own basket,
-  // so the shop's baskets tell which kinds are made.
   std::vector<PortableType> made;
   for (ZoneREF* zone :
-       registry->FindAll([](ZoneREF* z) { return z->GetComponent<ToyBasketMarker>() != nullptr; }))
-    if (auto* basket = zone->GetComponent<StorageZone>()) made.push_back(basket->PortableType);
+       registry->FindAll([](ZoneREF* z) { return z->GetComponent<ConveyorREF>() != nullptr; }))
+    made.push_back(zone->GetComponent<ConveyorREF>()->_portableTypeToProduct);
   for (ZoneREF* zone :
        registry->FindAll([](ZoneREF* z) { return z->GetComponent<ShelfMarker>() != nullptr; })) {
     auto* shelf = zone->GetComponent<StorageZone>();

@@ -100,6 +100,10 @@ void Analytics::SendZoneBuy(std::string_view zoneName, int countOfType, int cost
           {{"Paid with", paidWith == ZonePayment::Money ? "Money" : "Rewarded ad"}});
 }
 
+void Analytics::SendUpgradeBuy(UpgradeType type, int newLevel, int cost) {
+  SendUpgradeBuy(EnumText(type), newLevel, cost);
+}
+
 void Analytics::SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, int cost) {
   SendBuy(std::string(upgradeTypeName) + "_" + std::to_string(newLevel), cost);
 }

@@ -9,6 +9,7 @@
 #include "game/monetization/FirebaseEvents.h"
 #include "game/shop/PortableType.h"
 #include "game/shop/ToyName.h"
+#include "game/ui/UpgradeType.h"
 #include "platform/EventParams.h"
 
 namespace Refactoring::analytics {
@@ -33,6 +34,7 @@ class Analytics : public engine::Behaviour {
   // registry holds (-1 when none ever registered).
   void SendZoneBuy(std::string_view zoneName, int countOfType, int cost,
                    ZonePayment paidWith = ZonePayment::Money);
+  void SendUpgradeBuy(UpgradeType type, int newLevel, int cost);
   void SendUpgradeBuy(std::string_view upgradeTypeName, int newLevel, int cost);
   void SendToyBuy(ToyName toy, PortableType type, int cost);
   void SendToyBuy(std::string_view toyName, std::string_view portableTypeName, int cost);

@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/characters/CarrierSpawner.h"
 
 ENGINE_REGISTER_COMPONENT(InstantBotSpawnerAfterBuy);
 
@@ -12,8 +13,10 @@ void InstantBotSpawnerAfterBuy::Fields(engine::FieldVisitor& v) {
 }
 
 void InstantBotSpawnerAfterBuy::OnInitialized(bool /*isLoad*/) {
-  // The carrier itself comes from the AI root's carrier spawner; a shop without one has no
-  // carriers to hire, and the hire only completes.
+  // A shop without a carrier spawner (a scene with no bots' root) has no carriers to hire: the
+  // hire only completes.
+  if (CarrierSpawner* spawner = CarrierSpawner::Instance)
+    spawner->SpawnCarrier(_spawnPoint ? _spawnPoint.get() : transform(), _areaNumber);
   RaiseCompleted();
   engine::Object::Destroy(gameObject(), kRemoveAfterSeconds);
 }

@@ -16,6 +16,4 @@ class InstantBotSpawnerAfterBuy : public ZoneREF {
 
  protected:
   void OnInitialized(bool isLoad) override;
-
- private:
 };

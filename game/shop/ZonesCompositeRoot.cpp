@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/characters/Player.h"
 #include "game/framework/CallbackSystem.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/IntCallbackArgs.h"
@@ -15,15 +16,20 @@
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/BuyZoneREF.h"
+#include "game/shop/ChoosedToy.h"
 #include "game/shop/ContainerZoneREF.h"
 #include "game/shop/EventNames.h"
 #include "game/shop/Item.h"
 #include "game/shop/MoneySpawnerZone.h"
 #include "game/shop/MovingItems.h"
+#include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
+#include "game/shop/ToyREF.h"
 #include "game/shop/ZoneREF.h"
 #include "game/shop/ZonesRegistry.h"
+#include "game/ui/PopupRegistry.h"
+#include "game/ui/UICompositeRoot.h"
 
 ENGINE_REGISTER_COMPONENT(ZonesCompositeRoot);
 
@@ -43,6 +49,7 @@ void ZonesCompositeRoot::Fields(engine::FieldVisitor& v) {
   CompositeRoot::Fields(v);
   v.Field("_zones", _zones);
   v.Field("_movingItems", _movingItems);
+  v.Field("_uICompositeRoot", _uICompositeRoot);
 }
 
 void ZonesCompositeRoot::ComposeRoot() {
@@ -61,6 +68,8 @@ void ZonesCompositeRoot::ComposeRoot() {
   ZoneREF::ZoneInitialized.Add(this, &ZonesCompositeRoot::OnZoneInitialized);
   ZoneREF::ZoneCompleted.Add(this, &ZonesCompositeRoot::OnZoneCompleted);
   ContainerZoneREF::ItemArrived.Add(this, &ZonesCompositeRoot::OnItemArrived);
+  if (!_uICompositeRoot) engine::Log::Warning("ZonesCompositeRoot: no UI root; popup zones open nothing");
+  PopupZone::PopupZoneEntered.Add(this, &ZonesCompositeRoot::OnPopupZoneEntered);
   attached = true;
   if (CallbackSystem* bus = FrameworkServices::GetCallbackSystem())
     bus->Subscribe(EventNames::ShowZone, {this, &ZonesCompositeRoot::OnShowZone});
@@ -77,6 +86,7 @@ void ZonesCompositeRoot::DetachStaticHandlers() {
   ZoneREF::ZoneInitialized.Remove(this, &ZonesCompositeRoot::OnZoneInitialized);
   ZoneREF::ZoneCompleted.Remove(this, &ZonesCompositeRoot::OnZoneCompleted);
   ContainerZoneREF::ItemArrived.Remove(this, &ZonesCompositeRoot::OnItemArrived);
+  PopupZone::PopupZoneEntered.Remove(this, &ZonesCompositeRoot::OnPopupZoneEntered);
   attached = false;
 }
 
@@ -112,7 +122,13 @@ void ZonesCompositeRoot::OnZoneCompleted(ZoneREF* zone) {
   RememberBoughtZone(zone);
 }
 
+void ZonesCompositeRoot::OnPopupZoneEntered(PopupZoneType type) {
+  PopupRegistry* popups = _uICompositeRoot ? _uICompositeRoot->popupRegistry() : nullptr;
+  if (popups) popups->OpenPopupByType(type);
+}
+
 void ZonesCompositeRoot::RememberBoughtZone(ZoneREF* zone) {
+  if (Player* player = Player::Instance.get()) SaveWriter::SetPlayerMoney(player->GetMoney());
   const int p = PositionInList(zone);
   if (p < 0 || std::find(boughtZones.begin(), boughtZones.end(), p) != boughtZones.end()) return;
   boughtZones.push_back(p);
@@ -162,7 +178,23 @@ void ZonesCompositeRoot::LoadState() {
 }
 
 void ZonesCompositeRoot::RestoreShelfToys() {
-  shelfCounts = SaveLoader::GetToysOnShelfs();
+  const std::map<std::int32_t, std::int32_t> saved = SaveLoader::GetToysOnShelfs();
+  ChoosedToy* catalogue = ChoosedToy::Instance.get();
+  const auto& zones = registry_->Zones();
+  for (const auto& [position, count] : saved) {
+    if (position < 0 || position >= static_cast<int>(zones.size())) continue;
+    auto* shelf = dynamic_cast<ContainerZoneREF*>(zones[static_cast<std::size_t>(position)].get());
+    if (!shelf || !catalogue) continue;
+    for (int i = 0; i < count; ++i) {
+      ToyREF* toy = catalogue->GetToyForColour(shelf->PortableType, true);
+      if (!toy) break;
+      if (!shelf->Put(toy, true)) {
+        engine::Object::Destroy(toy->gameObject());
+        break;
+      }
+    }
+  }
+  shelfCounts = saved;
 }
 
 void ZonesCompositeRoot::RestoreCashMachines() {

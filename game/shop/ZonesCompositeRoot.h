@@ -9,14 +9,17 @@
 #include "game/framework/CompositeRoot.h"
 #include "game/framework/ILoadable.h"
 #include "game/shop/ContainerZoneREF.h"
+#include "game/shop/PopupZoneType.h"
 #include "game/shop/ZonesRegistry.h"
 
 class CallbackArgs;
 class MovingItems;
+class UICompositeRoot;
 
 // The composition root of the shop floor's zones: makes the zone registry, starts the item
-// flights, initialises the scene's zones, flies every item that lands in a zone, remembers
-// purchases and shelf stock, answers "ShowZone", and at load replays the saved progress.
+// flights, initialises the scene's zones, flies every item that lands in a zone, opens the
+// window of a popup zone the player steps into, remembers purchases and shelf stock, answers
+// "ShowZone", and at load replays the saved progress.
 //
 // A zone's position in `_zones` is its save key ("BoughtZones", "ZonesCosts") and the argument
 // of "ShowZone": the list only ever grows at its end.
@@ -27,6 +30,7 @@ class ZonesCompositeRoot : public CompositeRoot, public ILoadable {
 
   std::vector<engine::Ref<ZoneREF>> _zones;
   engine::Ref<MovingItems> _movingItems;
+  engine::Ref<UICompositeRoot> _uICompositeRoot;
 
   void Fields(engine::FieldVisitor& v) override;
   void ComposeRoot() override;
@@ -40,6 +44,7 @@ class ZonesCompositeRoot : public CompositeRoot, public ILoadable {
  private:
   void OnZoneInitialized(ZoneREF* zone);
   void OnZoneCompleted(ZoneREF* zone);
+  void OnPopupZoneEntered(PopupZoneType type);
   void OnItemArrived(ContainerZoneREF* zone, Item* item, engine::Transform* target,
                      std::function<void()> action);
   int RegistryPosition(const ZoneREF* zone) const;

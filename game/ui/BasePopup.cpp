@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/monetization/AdManager.h"
 
 ENGINE_REGISTER_COMPONENT(BasePopup);
@@ -13,6 +14,10 @@ void BasePopup::Fields(engine::FieldVisitor& v) {
 }
 
 void BasePopup::InitPopup() {
+  // A popup from scene data is placed by its anchored position, which reaches the local
+  // position only at the first layout pass: before it, the home would read as the middle of
+  // the screen and closing would leave the popup open.
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->SyncChain();
   homePosition_ = transform()->localPosition();
 }
 

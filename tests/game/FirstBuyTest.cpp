@@ -15,11 +15,6 @@
 
 namespace {
 
-ZonesCompositeRoot* ZonesRoot() {
-  engine::GameObject* go = engine::GameObject::Find("Zones");
-  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
-}
-
 // A new player's first purchase, played on the real scenes with the joystick: the player walks
 // onto the buy zone that a fresh shop shows first, stands there until it is paid, and the
 // purchase is saved and unlocks what comes next.
@@ -27,7 +22,7 @@ TEST(FirstBuyTest, ANewPlayerWalksOntoTheFirstBuyZoneAndBuysIt) {
   engine::testing::World world;
   shopplay::ShopPlay play(world);
   ASSERT_TRUE(play.Start());
-  ZonesCompositeRoot* zones = ZonesRoot();
+  ZonesCompositeRoot* zones = play.zones();
   ASSERT_NE(zones, nullptr);
   BuyZoneREF* first = nullptr;
   int position = -1;

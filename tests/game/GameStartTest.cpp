@@ -109,7 +109,8 @@ TEST(GameStartTest, DebugRestartAndResetRebuildTheShop) {
     ASSERT_TRUE(PoolStorage::Instance) << c.what;
     EXPECT_EQ(PoolStorage::Instance->gameObject()->scene(), shop) << c.what;
     if (c.reset) {
-      EXPECT_EQ(SaveLoader::GetPlayerMoney(), -1);
+      // The fresh shop's upgrade rows save the balance as they show their prices.
+      EXPECT_EQ(SaveLoader::GetPlayerMoney(), startMoney);
       EXPECT_TRUE(SaveLoader::GetBoughtZones().empty());
     } else {
       EXPECT_EQ(SaveLoader::GetPlayerMoney(), 500);

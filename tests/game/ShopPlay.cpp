@@ -11,11 +11,14 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/shop/ZonesCompositeRoot.h"
 
 namespace shopplay {
 
@@ -80,6 +83,11 @@ bool ShopPlay::Start(float maxSeconds) {
 
 Player* ShopPlay::player() const {
   return Player::Instance.get();
+}
+
+ZonesCompositeRoot* ShopPlay::zones() const {
+  engine::GameObject* go = engine::GameObject::Find("Zones");
+  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
 }
 
 engine::Vector3 ShopPlay::playerPosition() const {
@@ -183,11 +191,41 @@ bool ShopPlay::SaveRecordingIfAsked(const std::string& name) const {
   return recording_.Save(std::filesystem::path(dir) / (name + ".input"), error);
 }
 
+namespace {
+engine::GameObject* FindByPath(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  engine::GameObject* top = engine::GameObject::Find(path.substr(0, slash));
+  if (!top || slash == std::string_view::npos) return top;
+  engine::Transform* t = top->transform()->Find(path.substr(slash + 1));
+  return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+}
+}  // namespace
+
+bool ShopPlay::TapElement(std::string_view path) {
+  return TapElement(FindByPath(path));
+}
+
+bool ShopPlay::TapButton(std::string_view path) {
+  engine::GameObject* button = FindByPath(path);
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!button || !button->GetComponent<engine::Button>() || !events) return false;
+  const int before = events->clickSerial();
+  if (!TapElement(path)) return false;
+  return events->clickSerial() != before && events->lastClicked() == button;
+}
+
 void ShopPlay::Tap(engine::Vector2 screenPoint) {
   Lift();
   Press(screenPoint);
   Release();
   Step();
+}
+
+bool ShopPlay::TapElement(const engine::GameObject* element) {
+  engine::Vector2 at;
+  if (!engine::InputDriver::ScreenCenterOf(element, at)) return false;
+  Tap(at);
+  return true;
 }
 
 }  // namespace shopplay

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -11,10 +12,12 @@
 #include "engine/ui/InputDriver.h"
 
 class Player;
+class ZonesCompositeRoot;
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 
 namespace shopplay {
 
@@ -34,6 +37,8 @@ class ShopPlay {
   bool Start(float maxSeconds = 10.0f);
 
   Player* player() const;
+  // The shop floor's zones root (its `_zones` list), or none before the shop is up.
+  ZonesCompositeRoot* zones() const;
   engine::Vector3 playerPosition() const;
 
   // Walks the player to a point of the floor and lets go of the stick once it is within
@@ -59,6 +64,14 @@ class ShopPlay {
 
   // A tap at a screen point (pixels from the bottom left).
   void Tap(engine::Vector2 screenPoint);
+  // A tap on the centre of the UI element at an object path: the first active object named by
+  // the path's first part, then its children by name ("ToyChooser/Panel/StartButton"). False
+  // when no active element is there.
+  bool TapElement(std::string_view path);
+  // TapElement on a button: true only when the click reached that button.
+  bool TapButton(std::string_view path);
+  // The same for an element the caller holds; false when it is not on a canvas.
+  bool TapElement(const engine::GameObject* element);
   engine::testing::World& world() { return world_; }
 
   // Every frame and pointer event played so far, from the start of the boot scene: saved, the

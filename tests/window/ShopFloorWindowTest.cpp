@@ -3,6 +3,9 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/framework/SaveWriter.h"
+#include "game/shop/ConveyorREF.h"
+#include "game/shop/ZonesRegistry.h"
+#include "tests/game/ShopPlay.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -32,6 +35,34 @@ TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
       if (p[1] > 170 && p[0] > 120 && p[0] < 190 && p[2] > 130 && p[2] < 200) ++padPixels;
     }
   EXPECT_GT(padPixels, 100);
+}
+
+// A restarted game makes the best bought toy at once: the picture is taken while the worker
+// puts one together with the next one on the belt behind it.
+TEST_F(WindowTest, ALineMakesItsToyPartByPart) {
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  SaveWriter::SetBoughtToys({0});
+  shopplay::ShopPlay play(*world);
+  ASSERT_TRUE(play.Start());
+  ConveyorREF* line = nullptr;
+  for (ZoneREF* zone :
+       ZonesRegistry::Instance->FindAll([](ZoneREF* z) { return z->GetComponent<ConveyorREF>(); }))
+    line = zone->GetComponent<ConveyorREF>();
+  ASSERT_NE(line, nullptr);
+  ConveyorProducting* making = line->_conveyorProducting.get();
+  ASSERT_TRUE(making->productionStarted());
+  // Beside the belt, across from the worker, so the camera has the whole line.
+  ASSERT_TRUE(play.WalkTo(line->transform()->position() + engine::Vector3{2.2f, 0, 3.5f}, 0.5f));
+  // The second toy at the worker: the first is in the basket, the third on its way.
+  for (int frame = 0; frame < 60 * 30 && !(line->_basketZone->Count() >= 1 && !making->lineRunning());
+       ++frame)
+    world->Step();
+  ASSERT_FALSE(making->lineRunning()) << "a toy at the worker";
+  world->RunFor(0.5f);
+  auto shot = Frame();
+  std::filesystem::create_directories("build/screenshots");
+  std::string error;
+  ASSERT_TRUE(shot.WritePng("build/screenshots/line_making_toy.png", error)) << error;
 }
 
 }  // namespace

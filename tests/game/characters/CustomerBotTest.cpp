@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "game/characters/BotParameters.h"
 #include "game/characters/CustomerBOT.h"
 #include "game/characters/CustomerSpawner.h"
+#include "game/framework/CamerasHandler.h"
+#include "game/framework/IntCallbackArgs.h"
 #include "game/framework/SaveLoader.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/ConveyorREF.h"
+#include "game/shop/EventNames.h"
 #include "game/shop/GiftBoxWithToys.h"
 #include "game/shop/GiftsZone.h"
 #include "game/shop/ShelfMarker.h"
@@ -15,12 +23,13 @@
 #include "game/shop/ToyBasketMarker.h"
 #include "game/shop/ZonesRegistry.h"
 #include "tests/game/characters/BotFixture.h"
+#include "tests/game/framework/FrameworkFixture.h"
 #include "tests/game/shop/ZoneFixture.h"
 
 namespace {
 
-// A small shop on a floor: registered shelves with a basket of their kind each, a cash machine
-// and a door; customers come from the real template.
+// A small shop on a floor: registered shelves with a production line of their kind each, a
+// cash machine and a door; customers come from the real template.
 struct SmallShop {
   explicit SmallShop(engine::testing::World& w) : world(w), zones(w), bots(w, 40.0f) {
     door = bots.Point({0, 0, -12}, "Door");
@@ -32,12 +41,15 @@ struct SmallShop {
     marker->_pointToPickFromBot.Reset(bots.Point(at + engine::Vector3{0, 0, -1.5f}));
     shelf->Init(false);
     registry.Register(shelf);
-    auto* basket = zones.Zone<StorageZone>(4, kind, at + engine::Vector3{0, 0, 6}, false);
-    basket->gameObject()->AddComponent<ToyBasketMarker>();
-    basket->Init(false);
-    registry.Register(basket);
+    Line(kind);
     for (int i = 0; i < stock; ++i) shelf->Put(zones.Toy(kind, 10), true);
     return shelf;
+  }
+  // A line needs no parts to say what it makes.
+  void Line(PortableType kind) {
+    auto* line = world.Create("Line")->AddComponent<ConveyorREF>();
+    line->_portableTypeToProduct = kind;
+    registry.Register(line);
   }
   StorageZone* Till(engine::Vector3 at) {
     auto* cash = zones.Zone<StorageZone>(40, PortableType::Money, at, false);
@@ -141,6 +153,11 @@ TEST(CustomerSpawnerTest, NothingOnSaleBringsNobody) {
   shelf->gameObject()->AddComponent<ShelfMarker>();
   shelf->Init(false);
   empty.registry.Register(shelf);  // a shelf whose kind no line makes
+  empty.Line(PortableType::RedToy);
+  auto* basket = empty.zones.Zone<StorageZone>(4, PortableType::PurpleToy, {0, 0, 6}, false);
+  basket->gameObject()->AddComponent<ToyBasketMarker>();  // a basket makes nothing
+  basket->Init(false);
+  empty.registry.Register(basket);
   empty.Spawner();
   EXPECT_TRUE(empty.spawner->MakeShoppingList(5).empty());
   empty.spawner->SpawnNow();
@@ -185,35 +202,127 @@ TEST(CustomerSpawnerTest, SpawnNowTheCapAndTheDoors) {
 
 namespace {
 
-// With the gift chance at 1 the customer takes its toy, has it packed at the staffed gift table
-// (its patience held meanwhile), takes its own box once, pays the box's value and leaves; the
-// first gift on the device is remembered.
+// The small shop with a staffed gift table beside the shelf, and the director's cameras and the
+// event bus that the first gift on the device calls on.
+struct GiftShop : SmallShop {
+  explicit GiftShop(engine::testing::World& w, int shelfStock = 2) : SmallShop(w) {
+    shelf = Shelf(PortableType::RedToy, {-6, 0, 0}, shelfStock);
+    cash = Till({0, 0, 6});
+    gifts = zones.Zone<GiftsZone>(3, PortableType::GiftBox, {6, 0, 0}, false);
+    gifts->_giftBoxPref.Reset(
+        engine::Template::Load("templates/GiftBox.json")->root()->GetComponent<GiftBoxWithToys>());
+    gifts->_giftBoxPoint.Reset(bots.Point({6, 1, 0.5f}));
+    gifts->_pickUpPoint.Reset(bots.Point({6, 0, -1.5f}));
+    gifts->Init(false);
+    gifts->SetAttended();
+    registry.Register(gifts);
+    cashMarker->SetAttended();
+
+    director = w.Create("Cameras")->AddComponent<CamerasHandler>();
+    for (auto* field :
+         {&director->_playerCamera, &director->_shopEntranceCamera, &director->_cashMachineCamera,
+          &director->_upgradesCamera, &director->_changableCamera}) {
+      auto* camera = w.Create("Camera")->AddComponent<engine::VirtualCamera>();
+      camera->SetPriority(field == &director->_playerCamera ? 10 : 9);
+      field->Reset(camera);
+    }
+    director->_gifBoxText = w.Create("GiftBoxText");
+    director->_gifBoxText->SetActive(false);
+    framework.bus->events.emplace_back(EventNames::ShowZone);
+    framework.bus->InitEvents();
+    framework.bus->Subscribe(EventNames::ShowZone, {this, &GiftShop::OnShowZone});
+    Spawner();
+    w.Step();
+  }
+  void OnShowZone(CallbackArgs* args) {
+    auto* position = dynamic_cast<IntCallbackArgs*>(args);
+    shownZones.push_back(position ? position->IntValue : -1);
+  }
+  CustomerBOT* Customer(std::vector<PortableType> list) {
+    auto* customer = engine::Instantiate(customerTemplate, door);
+    customer->_chanceToTakeGiftBox = 1.0f;
+    customer->Init(std::move(list));
+    return customer;
+  }
+  // Runs while noting whether the gift shot showed: the caption up and the changeable camera
+  // over the others, pointed at the gift table.
+  void RunWatchingTheShot(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+      world.Step();
+      engine::VirtualCamera* shot = director->_changableCamera.get();
+      if (director->_gifBoxText->activeSelf() && shot->priority() == CamerasHandler::kShotPriority &&
+          shot->follow.get() == gifts->transform())
+        ++shotFrames;
+    }
+  }
+
+  FrameworkFixture framework;
+  StorageZone* shelf = nullptr;
+  StorageZone* cash = nullptr;
+  GiftsZone* gifts = nullptr;
+  CamerasHandler* director = nullptr;
+  std::vector<int> shownZones;
+  int shotFrames = 0;
+};
+
+// With the gift chance at 1 the customer takes its toy, has it packed at the staffed gift table,
+// takes its own box once, pays the box's value and leaves. The first gift on the device is
+// remembered, shown with the camera and opens the packer's hire (list position 18); the next
+// customer's gift shows nothing more.
 TEST(CustomerBotTest, TakesOneGiftBoxAndPaysForIt) {
   engine::testing::World world;
-  SmallShop shop(world);
-  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 2);
-  auto* cash = shop.Till({0, 0, 6});
-  auto* gifts = shop.zones.Zone<GiftsZone>(3, PortableType::GiftBox, {6, 0, 0}, false);
-  gifts->_giftBoxPref.Reset(
-      engine::Template::Load("templates/GiftBox.json")->root()->GetComponent<GiftBoxWithToys>());
-  gifts->_giftBoxPoint.Reset(shop.bots.Point({6, 1, 0.5f}));
-  gifts->_pickUpPoint.Reset(shop.bots.Point({6, 0, -1.5f}));
-  gifts->Init(false);
-  gifts->SetAttended();
-  shop.registry.Register(gifts);
-  shop.cashMarker->SetAttended();
-  shop.Spawner();
-  world.Step();
-  auto* customer = engine::Instantiate(shop.customerTemplate, shop.door);
-  engine::Ref<CustomerBOT> ref(customer);
-  customer->_chanceToTakeGiftBox = 1.0f;
-  customer->Init({PortableType::RedToy});
-  world.RunFor(20.0f);
+  GiftShop shop(world);
+  engine::Ref<CustomerBOT> ref(shop.Customer({PortableType::RedToy}));
+  shop.RunWatchingTheShot(20.0f);
   EXPECT_TRUE(SaveLoader::IsGiftBoxShowed());
+  EXPECT_EQ(shop.shownZones, (std::vector<int>{18}));
+  EXPECT_GT(shop.shotFrames, 60) << "the gift table held on screen";
   world.RunFor(20.0f);
   EXPECT_FALSE(ref) << "paid and gone";
-  EXPECT_EQ(cash->Count(), 3) << "a box worth 12 (toy of 10 x 1.2): three bills of 5";
-  EXPECT_EQ(gifts->Count(), 0);
+  EXPECT_EQ(shop.cash->Count(), 3) << "a box worth 12 (toy of 10 x 1.2): three bills of 5";
+  EXPECT_EQ(shop.gifts->Count(), 0);
+
+  shop.shotFrames = 0;
+  engine::Ref<CustomerBOT> next(shop.Customer({PortableType::RedToy}));
+  shop.RunWatchingTheShot(40.0f);
+  EXPECT_FALSE(next) << "paid and gone";
+  EXPECT_EQ(shop.cash->Count(), 6) << "the second box was paid for too";
+  EXPECT_EQ(shop.shownZones, (std::vector<int>{18})) << "only the first gift opens the hire";
+  EXPECT_EQ(shop.shotFrames, 0) << "only the first gift is shown with the camera";
+}
+
+bool RunUntil(engine::testing::World& world, const std::function<bool()>& done, float maxSeconds) {
+  for (float t = 0.0f; t < maxSeconds; t += world.frameTime()) {
+    if (done()) return true;
+    world.Step();
+  }
+  return done();
+}
+
+// The customer's patience is shared by all its waits: 9 s spent at an empty shelf leave 1 s,
+// less than the packing of its toy takes. The packing does not count, so it still gets its box
+// and pays for it rather than leaving empty-handed.
+TEST(CustomerBotTest, PackingDoesNotRunDownThePatienceLeftFromAnEmptyShelf) {
+  engine::testing::World world;
+  GiftShop shop(world, 0);
+  CustomerBOT* customer = shop.Customer({PortableType::RedToy});
+  engine::Ref<CustomerBOT> ref(customer);
+  engine::Transform* shelfPoint = customer->TargetPoint();
+  ASSERT_NE(shelfPoint, nullptr);
+  ASSERT_TRUE(RunUntil(
+      world,
+      [&] {
+        return engine::Vector3::Distance(customer->transform()->position(), shelfPoint->position()) < 0.5f;
+      },
+      15.0f));
+  world.RunFor(9.0f);
+  ASSERT_FALSE(customer->Leaving());
+  shop.shelf->Put(shop.zones.Toy(PortableType::RedToy, 10), true);
+  ASSERT_TRUE(RunUntil(
+      world, [&] { return shop.gifts->IsPackingFor(customer->Stack()); }, 10.0f));
+  world.RunFor(30.0f);
+  EXPECT_FALSE(ref) << "gone";
+  EXPECT_EQ(shop.cash->Count(), 3) << "paid 12 for its box";
 }
 
 }  // namespace

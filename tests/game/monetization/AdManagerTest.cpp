@@ -24,13 +24,7 @@ class AdManagerTest : public AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     manager->CooldownBetweenInterstitials = 0;
-    auto* go = world.Create("AdManager");
-    facade = go->AddComponent<AdManager>();
-    facade->_interstitial.Reset(engine::GameObject::Create("Interstitial", go->transform())
-                                    ->AddComponent<Refactoring::ads::Interstitial>());
-    facade->_reward.Reset(
-        engine::GameObject::Create("Reward", go->transform())->AddComponent<Refactoring::ads::Reward>());
-    facade->Init();
+    facade = MakeFacade();
     facade->AnyAdsLoaded.AddLambda([this] { ++loadedSignals; }, facade);
   }
   AdManager::Action Pay(int amount = 1) {

@@ -8,9 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/AppLovinComp.h"
+#include "game/monetization/Interstitial.h"
 #include "game/monetization/MAXCustomSettings.h"
+#include "game/monetization/Reward.h"
 #include "platform/SdkSettings.h"
 #include "platform/SimulatedAdMediation.h"
 
@@ -69,6 +72,18 @@ class AdsFixture : public ::testing::Test {
           events.push_back("displayError " + std::to_string(err.code) + " " + e.placement);
         },
         manager);
+  }
+
+  // The game's ad facade over this manager, initialised, with its two ad components.
+  Refactoring::ads::AdManager* MakeFacade() {
+    auto* go = world.Create("AdManager");
+    auto* facade = go->AddComponent<Refactoring::ads::AdManager>();
+    facade->_interstitial.Reset(engine::GameObject::Create("Interstitial", go->transform())
+                                    ->AddComponent<Refactoring::ads::Interstitial>());
+    facade->_reward.Reset(
+        engine::GameObject::Create("Reward", go->transform())->AddComponent<Refactoring::ads::Reward>());
+    facade->Init();
+    return facade;
   }
 
   // A closing callback that counts what it was called with.

@@ -12,10 +12,12 @@
 #include "game/shop/BuyZoneEffector.h"
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/InstantBotSpawnerAfterBuy.h"
 #include "game/shop/InstantWorkerSpawner.h"
 #include "game/shop/MoneySpawnerZone.h"
 #include "game/shop/NewArea.h"
+#include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
 #include "game/shop/ToyBasketMarker.h"
@@ -106,9 +108,9 @@ TEST_F(ShopLayoutTest, TheFirstThreePurchasesAreTheTutorialsChain) {
   auto* shelf = SpawnedAs<StorageZone>(shelfZone);
   ASSERT_TRUE(shelf && shelf->gameObject()->GetComponent<ShelfMarker>());
   ASSERT_TRUE(SpawnedAs<CashMachineMarker>(cashZone));
-  auto* basket = SpawnedAs<StorageZone>(lineZone);
-  ASSERT_TRUE(basket && basket->gameObject()->GetComponent<ToyBasketMarker>());
-  EXPECT_EQ(basket->PortableType, shelf->PortableType);
+  auto* line = SpawnedAs<ConveyorREF>(lineZone);
+  ASSERT_TRUE(line && line->_basketZone && line->_basketZone->gameObject()->GetComponent<ToyBasketMarker>());
+  EXPECT_EQ(line->_portableTypeToProduct, shelf->PortableType);
   for (BuyZoneREF* z : {shelfZone, cashZone, lineZone}) {
     EXPECT_FALSE(SpawnedAs<InstantWorkerSpawner>(z)) << z->gameObject()->name();
     EXPECT_FALSE(SpawnedAs<InstantBotSpawnerAfterBuy>(z)) << z->gameObject()->name();
@@ -120,11 +122,18 @@ TEST_F(ShopLayoutTest, EveryColourHasAShelfAndALine) {
   std::set<int> shelves, lines;
   for (std::size_t i = 0; i < root->_zones.size(); ++i) {
     auto* storage = SpawnedAs<StorageZone>(Buy(i));
-    if (!storage) continue;
-    if (storage->gameObject()->GetComponent<ShelfMarker>())
+    if (storage && storage->gameObject()->GetComponent<ShelfMarker>())
       shelves.insert(static_cast<int>(storage->PortableType));
-    if (storage->gameObject()->GetComponent<ToyBasketMarker>())
-      lines.insert(static_cast<int>(storage->PortableType));
+    // A line makes its colour and fills a basket of that colour, where the carriers look.
+    if (auto* line = SpawnedAs<ConveyorREF>(Buy(i))) {
+      ASSERT_TRUE(line->_basketZone && line->_basketZone->gameObject()->GetComponent<ToyBasketMarker>());
+      EXPECT_EQ(line->_basketZone->PortableType, line->_portableTypeToProduct);
+      ASSERT_TRUE(line->_conveyorProducting);
+      EXPECT_EQ(line->_conveyorProducting->_basketToPut.get(), line->_basketZone.get());
+      ASSERT_TRUE(line->_terminalZone);
+      EXPECT_EQ(line->_terminalZone->_popupZoneType, PopupZoneType::ConstructorZone);
+      lines.insert(static_cast<int>(line->_portableTypeToProduct));
+    }
   }
   const std::set<int> colours{1, 2, 3, 4, 5};
   EXPECT_EQ(shelves, colours);
@@ -164,8 +173,8 @@ TEST_F(ShopLayoutTest, TheShopHasItsStaffAreasAndSpecialZones) {
     if (SpawnedAs<InstantBotSpawnerAfterBuy>(b)) carrierAreas.insert(b->_areaNumber);
     if (SpawnedAs<MoneySpawnerZone>(b)) ++moneySpawners;
     if (SpawnedAs<CashMachineMarker>(b)) cashDesk = b;
-    if (!Spawned(b) && b->_zoneEffector->_objectsToShow.size() > 0 && !b->gameObject()->activeSelf() &&
-        !RevealedBySomeone(i) && i != ZonesCompositeRoot::kGiftZonePosition)
+    if (auto* popup = SpawnedAs<PopupZone>(b); popup && popup->_popupZoneType == PopupZoneType::UpgradeZone &&
+                                               !b->gameObject()->activeSelf() && !RevealedBySomeone(i))
       ++hiddenUpgrade;
     for (const auto& shown : b->_zoneEffector->_objectsToShow)
       if (shown)

@@ -11,10 +11,11 @@
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
 #include "game/shop/ContainerZoneVisual.h"
+#include "game/shop/ConveyorREF.h"
 #include "game/shop/Money.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
-#include "game/shop/ToyBasketMarker.h"
+#include "game/shop/ToyREF.h"
 #include "game/shop/ZoneREF.h"
 #include "game/shop/ZonesCompositeRoot.h"
 #include "game/shop/ZonesRegistry.h"
@@ -22,16 +23,19 @@
 
 namespace {
 
-// A player who bought the first three zones, left toys on the shelf and bills in the till and
-// paid part of the cashier's hire comes back: the real game starts and every value is in place.
+// A player who bought the first three zones and the first blue toy, left toys on the shelf and
+// bills in the till and paid part of the cashier's hire comes back: the real game starts and
+// every value is in place, and the line makes the toy again.
 TEST(ShopRestoreTest, ASavedShopComesBackAsItWasLeft) {
   engine::testing::World world;
   SaveWriter::SetBoughtZones({0, 1, 2});
-  // Registry positions follow the purchases: the shelf is 0, the cash machine 1, the line 2.
+  // Registry positions follow the purchases: the shelf is 0, the cash machine 1, the line 2
+  // (then its terminal and basket).
   SaveWriter::SetToysOnShelfs({{0, 5}});
   SaveWriter::SetCashMachine(1, 7);
   SaveWriter::SetZoneCost(3, 25);
   SaveWriter::SetPlayerMoney(40);
+  SaveWriter::SetBoughtToys({0});
 
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
   world.RunFor(4.0f);
@@ -43,8 +47,16 @@ TEST(ShopRestoreTest, ASavedShopComesBackAsItWasLeft) {
   ASSERT_GE(zones.size(), 3u);
   EXPECT_TRUE(zones[0]->gameObject()->GetComponent<ShelfMarker>());
   EXPECT_TRUE(zones[1]->gameObject()->GetComponent<CashMachineMarker>());
-  EXPECT_TRUE(zones[2]->gameObject()->GetComponent<ToyBasketMarker>());
+  EXPECT_TRUE(zones[2]->gameObject()->GetComponent<ConveyorREF>());
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(zones[i]->Index(), static_cast<int>(i));
+
+  auto* shelf = dynamic_cast<StorageZone*>(zones[0].get());
+  ASSERT_EQ(shelf->Count(), 5);
+  for (const auto& item : shelf->Container()->Items())
+    EXPECT_EQ(dynamic_cast<ToyREF*>(item.get())->toyName(), ToyName::BlueTeddy);
+  ConveyorProducting* line = zones[2]->GetComponent<ConveyorREF>()->_conveyorProducting.get();
+  ASSERT_TRUE(line->productionStarted());
+  EXPECT_EQ(line->currentToy()->toyName(), ToyName::BlueTeddy);
 
   auto* till = dynamic_cast<StorageZone*>(zones[1].get());
   ASSERT_NE(till, nullptr);

@@ -3,17 +3,28 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/Player.h"
 #include "game/framework/IntCallbackArgs.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
+#include "game/shop/ChoosedToy.h"
 #include "game/shop/Money.h"
 #include "game/shop/MoneySpawnerZone.h"
+#include "game/shop/PopupZone.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
+#include "game/shop/ToyREF.h"
 #include "game/shop/ZonesRegistry.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/PopupRegistry.h"
+#include "game/ui/ToyButtonRegistry.h"
+#include "game/ui/UICompositeRoot.h"
 #include "tests/game/shop/ZonesFixture.h"
 
 namespace {
@@ -119,6 +130,46 @@ TEST_F(ZonesCompositeRootTest, CompletingAZoneTwiceRecordsItOnce) {
   EXPECT_EQ(SaveLoader::GetBoughtZones(), std::vector<std::int32_t>{0});
 }
 
+// Every purchase keeps the balance it left, so a restart finds the money the zone cost gone.
+TEST_F(ZonesCompositeRootTest, APurchaseSavesThePlayersBalance) {
+  auto wallet = std::make_shared<Wallet>(70);
+  world.Create("Player")->AddComponent<Player>()->InitPlayer(wallet, nullptr, nullptr, nullptr);
+  BuyZoneREF* zone = zones.AddBuyZone(10);
+  zones.Compose();
+  zone->CompleteZone(false, false);
+  EXPECT_EQ(SaveLoader::GetPlayerMoney(), 70);
+}
+
+// The zones root opens the window of the popup zone the player steps into through the UI
+// root's registry, and stops once it is switched off.
+TEST_F(ZonesCompositeRootTest, APopupZoneOpensThePopupOfItsKindUntilTheRootIsOff) {
+  auto registry = std::make_shared<PopupRegistry>();
+  std::vector<BasePopup*> popups;
+  for (PopupZoneType type : {PopupZoneType::ConstructorZone, PopupZoneType::UpgradeZone}) {
+    auto* rt = world.Create("Popup")->ReplaceTransform<engine::RectTransform>();
+    rt->SetAnchoredPosition({0, -1920});
+    auto* popup = rt->gameObject()->AddComponent<BasePopup>();
+    popup->_popupType = type;
+    popup->InitPopup();
+    registry->RegisterPopup(popup);
+    popups.push_back(popup);
+  }
+  std::vector<int> opened;
+  auto c0 = popups[0]->Opened.AddLambda([&] { opened.push_back(0); });
+  auto c1 = popups[1]->Opened.AddLambda([&] { opened.push_back(1); });
+  auto* ui = world.Create("UI")->AddComponent<UICompositeRoot>();
+  ui->SetPopupRegistry(registry);
+  zones.root->_uICompositeRoot.Reset(ui);
+  zones.Compose();
+
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::UpgradeZone);
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::ConstructorZone);
+  EXPECT_EQ(opened, (std::vector<int>{1, 0}));
+  zones.root->gameObject()->SetActive(false);
+  PopupZone::PopupZoneEntered.Invoke(PopupZoneType::UpgradeZone);
+  EXPECT_EQ(opened, (std::vector<int>{1, 0}));
+}
+
 TEST_F(ZonesCompositeRootTest, ShowZoneActivatesAListedZoneAndIgnoresOthers) {
   BuyZoneREF* zone = zones.AddBuyZone(10);
   zone->gameObject()->SetActive(false);
@@ -150,6 +201,51 @@ TEST_F(ZonesCompositeRootTest, AShelfEmptiedSavesZero) {
   EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 1);
   ASSERT_TRUE(shelf->TakeInto(&taker));
   EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 0);
+}
+
+// Shelves get back their saved number of toys, each a fresh, whole copy of the best toy bought
+// of the shelf's colour; what can't be restored is left as saved.
+TEST_F(ZonesCompositeRootTest, ShelfToysComeBackAsTheBestBoughtToyOfTheirColour) {
+  auto* catalogue = engine::Instantiate(engine::Template::Load("templates/production/ToyCatalogue.json"))
+                        ->GetComponent<ChoosedToy>();
+  catalogue->InitInstance();
+  ToyButtonRegistry bought({});
+  bought.boughtIndexes = {4, 6};  // two red toys, no blue one
+  StorageZone* redShelf = ShelfTemplate();
+  StorageZone* blueShelf = ZoneTemplate("BlueShelf", PortableType::BlueToy, ZoneType::ToysShelfBlue, 4);
+  blueShelf->gameObject()->AddComponent<ShelfMarker>();
+  zones.AddBuyZone(10, redShelf);
+  zones.AddBuyZone(10, blueShelf);
+  zones.AddBuyZone(10, ShelfTemplate());
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  const std::map<std::int32_t, std::int32_t> saved{{0, 3}, {1, 2}, {2, 9}, {7, 2}, {-1, 1}};
+  SaveWriter::SetToysOnShelfs(saved);
+  zones.Compose();
+  zones.Load();
+
+  const auto& shelves = ZonesRegistry::Instance->Zones();
+  ASSERT_EQ(shelves.size(), 3u);
+  struct Case {
+    std::size_t position;
+    int count;
+  };
+  for (Case c : {Case{0, 3}, Case{1, 0}, Case{2, 4}}) {
+    auto* shelf = dynamic_cast<StorageZone*>(shelves[c.position].get());
+    ASSERT_EQ(shelf->Count(), c.count) << c.position;
+    for (const auto& item : shelf->Container()->Items()) {
+      auto* toy = dynamic_cast<ToyREF*>(item.get());
+      ASSERT_NE(toy, nullptr);
+      EXPECT_EQ(toy->toyName(), ToyName::Fennow);
+      EXPECT_NE(toy, catalogue->_toys[6].get());
+      EXPECT_TRUE(toy->gameObject()->activeInHierarchy());
+      EXPECT_NEAR(toy->_head->transform()->localPosition().magnitude(), 0.0f, 1e-4f) << "put together";
+    }
+  }
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs(), saved) << "restoring rewrites nothing";
+  ItemStack taker(zones.shop.Slots(3), 3, false);
+  ASSERT_TRUE(dynamic_cast<StorageZone*>(shelves[0].get())->TakeInto(&taker));
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(0), 2);
+  EXPECT_EQ(SaveLoader::GetToysOnShelfs().at(1), 2) << "kept for when the colour has a toy";
 }
 
 // The money spawner keeps its bills under the cash key too, and gets them back like the till.

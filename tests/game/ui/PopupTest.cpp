@@ -3,10 +3,14 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/BasePopup.h"
 #include "game/ui/PopupRegistry.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -70,6 +74,24 @@ TEST(PopupTest, OpeningSlidesIntoTheMiddleInHalfASecondAndClosingSlidesBackHome)
   EXPECT_NEAR(PopupScene::At(s.chooser).y, -1920.0f, 1e-3f);
   EXPECT_NEAR(PopupScene::At(s.upgrades).x, 0.0f, 1e-3f);
   EXPECT_EQ(s.closed, (std::vector<BasePopup*>{s.chooser}));
+}
+
+// Scene data places a popup by its anchored position; its home is there even when the popup is
+// set up before any layout pass, as the UI root does at start.
+TEST(PopupTest, APopupFromSceneDataSlidesBackToItsHome) {
+  engine::testing::World world;
+  engine::Canvas* canvas = uitest::OverlayCanvas();
+  auto* popup =
+      engine::Instantiate(engine::Template::Load("templates/ui/ToyChooser.json"), canvas->transform())
+          ->GetComponent<BasePopup>();
+  popup->InitPopup();
+  EXPECT_EQ(popup->homePosition(), (Vector3{0, -1920, 0}));
+  popup->OpenPopup();
+  world.RunFor(0.6f);
+  EXPECT_NEAR(PopupScene::At(popup).y, 0.0f, 1e-3f);
+  popup->ClosePopup();
+  world.RunFor(0.6f);
+  EXPECT_NEAR(PopupScene::At(popup).y, -1920.0f, 1e-3f);
 }
 
 TEST(PopupTest, TheLastCallDecidesWhereAPopupComesToRest) {

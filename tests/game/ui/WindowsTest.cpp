@@ -134,13 +134,7 @@ class RateUsTest : public adstest::AdsFixture {
   void SetUp() override {
     AdsFixture::SetUp();
     manager->CooldownBetweenInterstitials = 0;
-    GameObject* ads = world.Create("AdManager");
-    facade = ads->AddComponent<Refactoring::ads::AdManager>();
-    facade->_interstitial.Reset(
-        GameObject::Create("I", ads->transform())->AddComponent<Refactoring::ads::Interstitial>());
-    facade->_reward.Reset(
-        GameObject::Create("R", ads->transform())->AddComponent<Refactoring::ads::Reward>());
-    facade->Init();
+    facade = MakeFacade();
     facade->EnableAds();
 
     root = world.Create("UI");

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/World.h"
+#include "game/characters/CustomerBOT.h"
+#include "game/characters/CustomerSpawner.h"
+#include "game/characters/Player.h"
+#include "game/framework/SaveLoader.h"
+#include "game/framework/SaveWriter.h"
+#include "game/monetization/AdManager.h"
+#include "game/shop/CashMachineMarker.h"
+#include "game/shop/ConveyorREF.h"
+#include "game/shop/PlayerItemStack.h"
+#include "game/shop/ShelfMarker.h"
+#include "game/shop/ZonesCompositeRoot.h"
+#include "game/shop/ZonesRegistry.h"
+#include "game/ui/ConstructorPopup.h"
+#include "game/ui/ToyButtonRegistry.h"
+#include "game/ui/Tutorial.h"
+#include "platform/PlayerPrefs.h"
+#include "tests/game/ShopPlay.h"
+
+using Refactoring::tutorial::Tutorial;
+
+namespace {
+
+Tutorial* TheTutorial() {
+  engine::GameObject* go = engine::GameObject::Find("Tutorial");
+  return go ? go->GetComponent<Tutorial>() : nullptr;
+}
+
+ZonesCompositeRoot* ZonesRoot() {
+  engine::GameObject* go = engine::GameObject::Find("Zones");
+  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
+}
+
+template <class Marker>
+ZoneREF* RegisteredZoneWith() {
+  ZonesRegistry* registry = ZonesRegistry::Instance;
+  if (!registry) return nullptr;
+  auto found = registry->FindAll([](ZoneREF* z) { return z->GetComponent<Marker>() != nullptr; });
+  return found.empty() ? nullptr : found.front();
+}
+
+// The device's store lives in a folder of its own, so a second run of the game can open what
+// the first one left behind, as a phone does after the game was closed.
+class Device {
+ public:
+  Device()
+      : dir_(std::filesystem::temp_directory_path() / ("toyshop-tutorial-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  ~Device() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  void Open() const { platform::PlayerPrefs::Open(dir_); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// A new player's first minutes, played like a finger on the phone: the joystick to walk, taps
+// on the chooser's buttons. Each step checks the stage the tutorial saved.
+class FirstMinutes {
+ public:
+  explicit FirstMinutes(shopplay::ShopPlay& play) : play_(play) {}
+
+  Tutorial* tutorial() const { return TheTutorial(); }
+  int Saved() const { return SaveLoader::GetTutorialStage(); }
+  bool AtStage(int stage) const {
+    Tutorial* t = tutorial();
+    return t && t->currentStage == stage && Saved() == stage;
+  }
+  bool Reaches(int stage, float seconds) {
+    return play_.StandUntil([&] { return AtStage(stage); }, seconds);
+  }
+
+  // Stages 0 to 2: each of the chain's buy zones in turn.
+  void BuyChainZone(int position) {
+    ZonesCompositeRoot* zones = ZonesRoot();
+    ASSERT_NE(zones, nullptr);
+    engine::Ref<ZoneREF> zone(zones->_zones.at(static_cast<std::size_t>(position)).get());
+    ASSERT_TRUE(zone && zone->gameObject()->activeInHierarchy()) << "position " << position << " is shown";
+    ASSERT_TRUE(play_.WalkToZone(zone.get())) << "position " << position;
+    ASSERT_TRUE(play_.StandUntil([&] { return !zone; }, 30.0f)) << "position " << position << " is bought";
+    ASSERT_TRUE(Reaches(position + 1, 1.0f));
+  }
+
+  ConveyorREF* Line() const {
+    ZoneREF* zone = RegisteredZoneWith<ConveyorREF>();
+    return zone ? zone->GetComponent<ConveyorREF>() : nullptr;
+  }
+
+  // Stage 3: onto the line's terminal; the chooser slides in.
+  void StepOnTheTerminal(int expected) {
+    ConveyorREF* line = Line();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(play_.WalkToZone(line->_terminalZone.get()));
+    ASSERT_TRUE(Reaches(expected, 1.0f));
+    play_.Stand(0.8f);
+    ASSERT_TRUE(ConstructorPopup::Instance);
+  }
+
+  void Tap(const engine::Component* control, int expected) {
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(play_.TapElement(control->gameObject()));
+    ASSERT_TRUE(Reaches(expected, 0.5f)) << "at " << Saved();
+  }
+
+  // Stages 7 to 10: toys from the basket to the shelf, a customer, the first payment.
+  void CarryPlaceAndSell() {
+    ConveyorREF* line = Line();
+    ASSERT_NE(line, nullptr);
+    // The basket itself is solid: the player stands at its front, inside its zone.
+    ASSERT_TRUE(line->_basketZone);
+    const engine::Vector3 basketAt = line->_basketZone->transform()->position();
+    ASSERT_TRUE(play_.WalkTo(basketAt + engine::Vector3{0, 0, -0.95f}, 0.2f));
+    ASSERT_TRUE(Reaches(8, 30.0f)) << "a toy from the basket";
+    ItemStack* carried = play_.player()->itemStack();
+    ASSERT_TRUE(play_.StandUntil([carried] { return carried->Count() >= 3; }, 30.0f));
+    ZoneREF* shelf = RegisteredZoneWith<ShelfMarker>();
+    ASSERT_NE(shelf, nullptr);
+    // Round the front of the line's terminal, so as not to open the chooser again.
+    const engine::Vector3 front = basketAt + engine::Vector3{0, 0, -3.2f};
+    const engine::Vector3 shelfAt = shelf->transform()->position();
+    ASSERT_TRUE(play_.WalkAlong({front, engine::Vector3{shelfAt.x, 0, front.z}, shelfAt}));
+    ASSERT_TRUE(Reaches(9, 10.0f)) << "a toy on the shelf";
+    const double customerStageBegan = engine::Time::timeAsDouble;
+    ASSERT_NE(CustomerSpawner::Instance, nullptr);
+    EXPECT_EQ(CustomerSpawner::Instance->Customers().size(), 1u) << "the tutorial's customer is on the way";
+    EXPECT_FALSE(CustomerSpawner::Instance->SpawningEnabled());
+    ASSERT_TRUE(play_.StandUntil([carried] { return carried->Count() == 0; }, 10.0f));
+    ASSERT_TRUE(Reaches(10, Tutorial::kCustomerWaitSeconds));
+    EXPECT_LE(engine::Time::timeAsDouble - customerStageBegan, Tutorial::kCustomerWaitSeconds + 0.05);
+    EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled());
+    ZoneREF* till = RegisteredZoneWith<CashMachineMarker>();
+    ASSERT_NE(till, nullptr);
+    const engine::Vector3 tillAt = till->transform()->position();
+    ASSERT_TRUE(play_.WalkAlong({engine::Vector3{shelfAt.x, 0, tillAt.z - 1.5f}, tillAt}));
+    ASSERT_TRUE(play_.StandUntil([this] { return Saved() >= 12; }, 60.0f))
+        << "the customer pays at the staffed till and the money comes";
+  }
+
+ private:
+  shopplay::ShopPlay& play_;
+};
+
+void ExpectEverythingOn(bool inTheSameRun) {
+  Tutorial* tutorial = TheTutorial();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(tutorial->finished);
+  ASSERT_TRUE(Refactoring::ads::AdManager::Instance);
+  EXPECT_TRUE(Refactoring::ads::AdManager::Instance->adsEnabled);
+  ASSERT_NE(CustomerSpawner::Instance, nullptr);
+  EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled());
+  ASSERT_NE(ToyButtonRegistry::Instance, nullptr);
+  EXPECT_TRUE(ToyButtonRegistry::Instance->offerAdForFirstLocked);
+  ASSERT_TRUE(tutorial->_trash);
+  EXPECT_TRUE(tutorial->_trash->activeInHierarchy()) << "the waste bin is out";
+  ASSERT_TRUE(tutorial->_noAdsButton && tutorial->_noAdsButton->_openPopupButton);
+  EXPECT_TRUE(tutorial->_noAdsButton->_openPopupButton->gameObject()->activeSelf());
+  for (const auto& stage : tutorial->_stages) EXPECT_FALSE(stage->activeSelf()) << stage->name();
+  (void)inTheSameRun;
+}
+
+// The golden run: stages 0 to 12 on the real scenes by pointer input alone, the game closed
+// in the middle and after the end, and every restart resuming where the player left.
+TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
+  Device device;
+  {
+    engine::testing::World world;
+    device.Open();
+    shopplay::ShopPlay play(world);
+    ASSERT_TRUE(play.Start());
+    FirstMinutes run(play);
+    ASSERT_TRUE(run.tutorial());
+    EXPECT_EQ(run.tutorial()->currentStage, 0);
+    EXPECT_TRUE(run.tutorial()->_stages[0]->activeSelf()) << "the first hint is up";
+    EXPECT_FALSE(CustomerSpawner::Instance->SpawningEnabled());
+    for (int position = 0; position < 3; ++position) {
+      run.BuyChainZone(position);
+      if (HasFatalFailure()) return;
+    }
+    run.StepOnTheTerminal(4);
+    if (HasFatalFailure()) return;
+    run.Tap(run.tutorial()->_buyToyButton.get(), 5);
+    if (HasFatalFailure()) return;
+  }
+  // Closed while choosing the toy: the chooser is not open, the stage waits for the toy's tap.
+  {
+    engine::testing::World world;
+    device.Open();
+    shopplay::ShopPlay play(world);
+    ASSERT_TRUE(play.Start());
+    FirstMinutes run(play);
+    ASSERT_TRUE(run.AtStage(5));
+    EXPECT_TRUE(run.tutorial()->_stages[5]->activeSelf());
+    EXPECT_EQ(SaveLoader::GetBoughtZones(), (std::vector<std::int32_t>{0, 1, 2}));
+    const engine::Vector3 chooserHome = ConstructorPopup::Instance->transform()->localPosition();
+    run.StepOnTheTerminal(5);
+    if (HasFatalFailure()) return;
+    run.Tap(run.tutorial()->_toyButton->_buttonMover.get(), 6);
+    if (HasFatalFailure()) return;
+    run.Tap(run.tutorial()->_startProductionButton.get(), 7);
+    if (HasFatalFailure()) return;
+    play.Stand(0.8f);
+    EXPECT_EQ(ConstructorPopup::Instance->transform()->localPosition(), chooserHome)
+        << "the chooser slid away";
+    run.CarryPlaceAndSell();
+    if (HasFatalFailure()) return;
+    ExpectEverythingOn(true);
+  }
+  // Back after the end: all that the tutorial held back is on from the start.
+  {
+    engine::testing::World world;
+    device.Open();
+    shopplay::ShopPlay play(world);
+    ASSERT_TRUE(play.Start());
+    FirstMinutes run(play);
+    EXPECT_TRUE(run.AtStage(12));
+    ExpectEverythingOn(false);
+  }
+}
+
+// The zones root replays the bought zones at load before the tutorial resumes: the replayed
+// purchases do not count as new ones, and the next real purchase moves on by one stage.
+TEST(TutorialRunTest, ReplayedPurchasesAtLoadDoNotMoveTheTutorialOn) {
+  engine::testing::World world;
+  SaveWriter::SetBoughtZones({0});
+  SaveWriter::SetTutorialStage(1);
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  FirstMinutes run(play);
+  EXPECT_TRUE(run.AtStage(1));
+  EXPECT_TRUE(run.tutorial()->_stages[1]->activeSelf());
+  run.BuyChainZone(1);
+  if (HasFatalFailure()) return;
+  play.Stand(1.0f);
+  EXPECT_TRUE(run.AtStage(2));
+}
+
+}  // namespace
