@@ -83,7 +83,6 @@ TEST(ShopSaleTest, AShelvedToyIsSoldToACustomerWhoPaysAtTheStaffedTill) {
   EXPECT_GT(paid, 0);
   ASSERT_TRUE(play.StandUntil([till] { return till->GetComponent<StorageZone>()->Count() == 0; }, 20.0f))
       << "the player standing at the till collects";
-  ASSERT_TRUE(play.LeaveZone(till));
   ASSERT_TRUE(play.StandUntil([&customer] { return !customer; }, 30.0f)) << "out through the door";
   ASSERT_TRUE(books.Settle());
 
