@@ -68,9 +68,8 @@ ZONES = [
     dict(pos=22, area=3, kind="shelf", colour="Green", name="GreenShelf2", price=6000, at=(4, 11), reveals=[]),
     # opened by the tutorial once the player has 50, never by walking onto it
     dict(pos=23, area=1, kind="upgrade", name="UpgradeZone", price=50, at=(-12.8, -9), reveals=[], hidden=True),
-    # the tutorial's "_trash": switched on when the tutorial finishes; off the walk from the
-    # first line to the first shelf, which has no room beside the terminal
-    dict(pos=24, area=1, kind="bin", name="WasteBin", at=(-12.8, -13.5), hidden=True),
+    # the tutorial's "_trash": switched on when the tutorial finishes
+    dict(pos=24, area=1, kind="bin", name="WasteBin", at=(-5.6, -18.6), hidden=True),
 ]
 
 # Floor-booster spots per area (the floor boosters' places).
