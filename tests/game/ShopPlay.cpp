@@ -18,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/framework/SceneController.h"
 #include "game/shop/ZonesCompositeRoot.h"
 #include "game/ui/GDPRWindow.h"
 #include "platform/AdMediation.h"
@@ -98,6 +99,18 @@ bool ShopPlay::AcceptConsentIfAsked(float maxSeconds) {
   Tap(at);
   Stand(GDPRWindow::kFadeSeconds + 0.1f);
   return !consent->_canvas->enabled();
+}
+
+bool ShopPlay::Restart(float maxSeconds) {
+  SceneController* scenes = FrameworkServices::GetSceneController();
+  if (!scenes) return false;
+  engine::Ref<Player> before(player());
+  scenes->ReloadGame();
+  return StandUntil(
+      [&before] {
+        return !before && Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen");
+      },
+      maxSeconds);
 }
 
 Player* ShopPlay::player() const {
