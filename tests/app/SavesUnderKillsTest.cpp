@@ -183,27 +183,40 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
   ExpectTheSaveAddsUp(whole, run, "undisturbed");
 
   std::mt19937 rng(25);
-  // Kills land from just before the first purchase to the end of the run, while the player
-  // pays and buys.
-  std::uniform_int_distribution<int> killAfterMs(static_cast<int>(firstSaveMs * 0.9),
-                                                 static_cast<int>(runMs * 0.95));
+  // Kills land after the round's own first purchase reached the disk, somewhere in the first
+  // part of what the timed run played after it: the rounds run beside other tests, so their
+  // speed is not the timed run's, and a round that still finished first is played again with
+  // a shorter wait.
+  const double window = std::max(50.0, (runMs - firstSaveMs) * 0.6);
+  std::uniform_real_distribution<double> killAfterMs(0.0, window);
+  auto walOf = [](const fs::path& dir) {
+    std::error_code ec;
+    const auto size = fs::file_size(dir / (std::string(PreferencesStore::kFileName) + "-wal"), ec);
+    return ec ? std::uintmax_t{0} : size;
+  };
   int killed = 0, killedWithProgress = 0;
   for (int round = 0; round < 5; ++round) {
     const std::string what = "kill " + std::to_string(round);
     const fs::path dir = root / ("killed" + std::to_string(round));
     const fs::path atStop = root / ("stopped" + std::to_string(round));
-    PrepareStore(dir);
-    const pid_t pid =
-        StartGame({"--headless", "--replay", run.recording.string(), "--data-dir", dir.string()});
-    ASSERT_GT(pid, 0);
-    usleep(static_cast<useconds_t>(killAfterMs(rng)) * 1000u);
-    // Frozen, the files on disk are what a kill at this instant leaves; the kill must lose
-    // nothing of it.
-    ASSERT_EQ(kill(pid, SIGSTOP), 0);
-    CopyStore(dir, atStop);
-    ASSERT_EQ(kill(pid, SIGKILL), 0);
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    // A machine less busy than during the timed run may have let the game finish first.
+    double wait = killAfterMs(rng);
+    for (int attempt = 0; attempt < 4; ++attempt, wait *= 0.3) {
+      fs::remove_all(dir);
+      fs::remove_all(atStop);
+      PrepareStore(dir);
+      const pid_t pid =
+          StartGame({"--headless", "--replay", run.recording.string(), "--data-dir", dir.string()});
+      ASSERT_GT(pid, 0);
+      while (walOf(dir) <= 1024 && waitpid(pid, &status, WNOHANG) == 0) usleep(2000);
+      usleep(static_cast<useconds_t>(wait * 1000.0));
+      // Frozen, the files on disk are what a kill at this instant leaves; the kill must lose
+      // nothing of it.
+      ASSERT_EQ(kill(pid, SIGSTOP), 0);
+      CopyStore(dir, atStop);
+      ASSERT_EQ(kill(pid, SIGKILL), 0);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      if (WIFSIGNALED(status)) break;
+    }
     killed += WIFSIGNALED(status);
 
     const auto saved = Stored(dir);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/InputRecording.h"
@@ -30,6 +31,13 @@ ZoneREF* RegisteredZoneWith() {
   if (!registry) return nullptr;
   auto found = registry->FindAll([](ZoneREF* z) { return z->GetComponent<Marker>() != nullptr; });
   return found.empty() ? nullptr : found.front();
+}
+
+// The component of the scene object with that name ("Zones", "ConsentWindow"), or null.
+template <class T>
+T* Find(const char* objectName) {
+  engine::GameObject* go = engine::GameObject::Find(objectName);
+  return go ? go->GetComponent<T>() : nullptr;
 }
 
 // Plays the real game headless like a finger on the phone: the boot scene starts the shop,
