@@ -86,17 +86,14 @@ bool ShopPlay::Start(float maxSeconds, bool acceptConsent) {
 }
 
 bool ShopPlay::AcceptConsentIfAsked(float maxSeconds) {
-  engine::GameObject* window = engine::GameObject::Find("ConsentWindow");
-  GDPRWindow* consent = window ? window->GetComponent<GDPRWindow>() : nullptr;
+  GDPRWindow* consent = Find<GDPRWindow>("ConsentWindow");
   if (!consent || !consent->_armOnAwake || !consent->_canvas || !consent->_acceptButton) return true;
   // The window decides when the ad SDK is up; a run whose SDK never comes up is never asked.
   StandUntil([] { return platform::AdMediation::Current().IsInitialized(); }, maxSeconds);
   Step();
   if (!consent->_canvas->enabled()) return true;
-  engine::Vector2 at;
   engine::Canvas::ForceUpdateCanvases();
-  if (!engine::InputDriver::ScreenCenterOf(consent->_acceptButton->gameObject(), at)) return false;
-  Tap(at);
+  if (!TapElement(consent->_acceptButton->gameObject())) return false;
   Stand(GDPRWindow::kFadeSeconds + 0.1f);
   return !consent->_canvas->enabled();
 }
@@ -118,8 +115,7 @@ Player* ShopPlay::player() const {
 }
 
 ZonesCompositeRoot* ShopPlay::zones() const {
-  engine::GameObject* go = engine::GameObject::Find("Zones");
-  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
+  return Find<ZonesCompositeRoot>("Zones");
 }
 
 engine::Vector3 ShopPlay::playerPosition() const {

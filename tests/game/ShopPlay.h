@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/InputRecording.h"
@@ -20,6 +21,13 @@ class GameObject;
 }  // namespace engine
 
 namespace shopplay {
+
+// The component of the scene object with that name ("Zones", "ConsentWindow"), or null.
+template <class T>
+T* Find(const char* objectName) {
+  engine::GameObject* go = engine::GameObject::Find(objectName);
+  return go ? go->GetComponent<T>() : nullptr;
+}
 
 // Plays the real game headless like a finger on the phone: the boot scene starts the shop,
 // and every move goes through the on-screen joystick, so a whole-game test walks where a

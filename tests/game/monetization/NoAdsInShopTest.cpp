@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InputDriver.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/monetization/AdsManager.h"
@@ -13,20 +11,6 @@
 #include "tests/game/ShopPlay.h"
 
 namespace {
-
-template <class T>
-T* FindIn(const char* objectName) {
-  engine::GameObject* go = engine::GameObject::Find(objectName);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-bool TapCentreOf(shopplay::ShopPlay& play, const engine::Component* c) {
-  engine::Canvas::ForceUpdateCanvases();
-  engine::Vector2 at;
-  if (!c || !engine::InputDriver::ScreenCenterOf(c->gameObject(), at)) return false;
-  play.Tap(at);
-  return true;
-}
 
 // A player past the tutorial taps the no-ads button, takes the offer and confirms in the store:
 // the banner goes at once, interstitials stop, and the button shrinks away.
@@ -39,18 +23,18 @@ TEST(NoAdsInShopTest, TheOfferBoughtInPlaySwitchesTheShopsAdsOff) {
   ASSERT_NE(mediation, nullptr);
   ASSERT_TRUE(play.StandUntil([mediation] { return mediation->bannerStrip() != nullptr; }, 5.0f))
       << "the banner shows once the ad SDK has it";
-  auto* button = FindIn<Refactoring::InApp::NoAdsButton>("NoAds");
-  auto* offer = FindIn<OfferWindow>("Window");
+  auto* button = shopplay::Find<Refactoring::InApp::NoAdsButton>("NoAds");
+  auto* offer = shopplay::Find<OfferWindow>("Window");
   ASSERT_TRUE(button && offer);
   play.Stand(0.6f);
   ASSERT_TRUE(button->_openPopupButton->gameObject()->activeInHierarchy())
       << "shown once the tutorial is done";
 
-  ASSERT_TRUE(TapCentreOf(play, button->_openPopupButton.get()));
+  ASSERT_TRUE(play.TapElement(button->_openPopupButton->gameObject()));
   play.Stand(0.6f);
   ASSERT_TRUE(offer->isShowing);
   EXPECT_EQ(offer->_mainButtonText->text(), "$2.99");
-  ASSERT_TRUE(TapCentreOf(play, offer->_getButton.get()));
+  ASSERT_TRUE(play.TapElement(offer->_getButton->gameObject()));
   ASSERT_TRUE(play.StandUntil([] { return SaveLoader::IsNoAdsBought(); }, 5.0f)) << "the store confirmed";
   play.Stand(0.6f);
   EXPECT_FALSE(mediation->bannerStrip());
