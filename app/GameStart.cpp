@@ -31,17 +31,7 @@ bool GameFailedToLoad(std::string& error) {
 }
 
 void DeliverPointer(const engine::PointerEvent& e) {
-  switch (e.action) {
-    case engine::PointerAction::Down:
-      Finger().Press(e.position);
-      break;
-    case engine::PointerAction::Move:
-      Finger().Move(e.position);
-      break;
-    case engine::PointerAction::Up:
-      Finger().Release(e.position);
-      break;
-  }
+  Finger().Play(e);
 }
 
 std::string GameStateSummary() {

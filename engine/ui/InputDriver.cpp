@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputRecording.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -46,6 +47,20 @@ void InputDriver::Drag(Vector2 from, Vector2 to, int steps) {
 bool InputDriver::pressed() const {
   EventSystem* es = EventSystem::current();
   return es && es->IsPointerDown(pointerId_);
+}
+
+void InputDriver::Play(const PointerEvent& e) {
+  switch (e.action) {
+    case PointerAction::Down:
+      Press(e.position);
+      break;
+    case PointerAction::Move:
+      Move(e.position);
+      break;
+    case PointerAction::Up:
+      Release(e.position);
+      break;
+  }
 }
 
 bool InputDriver::ScreenCenterOf(const GameObject* element, Vector2& screenPoint) {

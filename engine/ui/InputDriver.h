@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+struct PointerEvent;
 
 // Drives the event system like one finger: press, move and release at screen points. Tests
 // use it directly; the window feeds it the mouse.
@@ -21,6 +22,8 @@ class InputDriver {
   void Release(Vector2 screenPoint);
   // Press and release at one point.
   void Tap(Vector2 screenPoint);
+  // One recorded pointer event, as the finger did it.
+  void Play(const PointerEvent& e);
   // Press at `from`, move to `to` in `steps` equal moves, release at `to`.
   void Drag(Vector2 from, Vector2 to, int steps = 5);
   bool pressed() const;

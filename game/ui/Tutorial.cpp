@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/CustomerSpawner.h"
+#include "game/characters/InGameBoosters.h"
 #include "game/characters/Player.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
@@ -171,6 +172,7 @@ void Tutorial::FinishTutorial() {
   finished = true;
   if (engine::GameObject* trash = _trash.get()) trash->SetActive(true);
   if (ads::AdManager* adManager = ads::AdManager::Instance.get()) adManager->EnableAds();
+  if (InGameBoosters* boosters = InGameBoosters::Instance.get()) boosters->StartBoosters();
   if (ToyButtonRegistry* registry = ToyButtonRegistry::Instance) registry->offerAdForFirstLocked = true;
   if (!SaveLoader::IsNoAdsBought())
     if (Refactoring::InApp::NoAdsButton* noAds = _noAdsButton.get()) noAds->Show();

@@ -2,20 +2,29 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputRecording.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
+#include "engine/ui/InputDriver.h"
 #include "game/characters/CustomerBOT.h"
 #include "game/characters/CustomerSpawner.h"
+#include "game/characters/InGameBoosters.h"
 #include "game/characters/Player.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/monetization/AdManager.h"
+#include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
 #include "game/shop/ConveyorREF.h"
 #include "game/shop/PlayerItemStack.h"
@@ -68,6 +77,33 @@ class Device {
  private:
   std::filesystem::path dir_;
 };
+
+// What the first minutes leave in the store.
+struct Store {
+  int stage = 0;
+  int money = 0;
+  std::vector<std::int32_t> boughtZones, boughtToys;
+  std::map<std::int32_t, std::int32_t> shelves;
+  int tillBills = 0;
+  bool upgradeOpened = false;
+  bool operator==(const Store&) const = default;
+
+  static Store Read() {
+    return {SaveLoader::GetTutorialStage(), SaveLoader::GetPlayerMoney(),  SaveLoader::GetBoughtZones(),
+            SaveLoader::GetBoughtToys(),    SaveLoader::GetToysOnShelfs(), SaveLoader::GetCashMachine(1),
+            SaveLoader::IsUpgradeOpened()};
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Store& s) {
+  os << "stage " << s.stage << ", money " << s.money << ", zones";
+  for (int z : s.boughtZones) os << " " << z;
+  os << ", toys";
+  for (int t : s.boughtToys) os << " " << t;
+  os << ", shelves";
+  for (auto [k, v] : s.shelves) os << " " << k << ":" << v;
+  return os << ", till " << s.tillBills << ", upgrades " << (s.upgradeOpened ? "open" : "closed");
+}
 
 // A new player's first minutes, played like a finger on the phone: the joystick to walk, taps
 // on the chooser's buttons. Each step checks the stage the tutorial saved.
@@ -155,7 +191,7 @@ class FirstMinutes {
   shopplay::ShopPlay& play_;
 };
 
-void ExpectEverythingOn(bool inTheSameRun) {
+void ExpectEverythingOn() {
   Tutorial* tutorial = TheTutorial();
   ASSERT_NE(tutorial, nullptr);
   EXPECT_TRUE(tutorial->finished);
@@ -163,6 +199,8 @@ void ExpectEverythingOn(bool inTheSameRun) {
   EXPECT_TRUE(Refactoring::ads::AdManager::Instance->adsEnabled);
   ASSERT_NE(CustomerSpawner::Instance, nullptr);
   EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled());
+  ASSERT_TRUE(InGameBoosters::Instance);
+  EXPECT_TRUE(InGameBoosters::Instance->started()) << "the floor boosters and the offers run";
   ASSERT_NE(ToyButtonRegistry::Instance, nullptr);
   EXPECT_TRUE(ToyButtonRegistry::Instance->offerAdForFirstLocked);
   ASSERT_TRUE(tutorial->_trash);
@@ -170,7 +208,6 @@ void ExpectEverythingOn(bool inTheSameRun) {
   ASSERT_TRUE(tutorial->_noAdsButton && tutorial->_noAdsButton->_openPopupButton);
   EXPECT_TRUE(tutorial->_noAdsButton->_openPopupButton->gameObject()->activeSelf());
   for (const auto& stage : tutorial->_stages) EXPECT_FALSE(stage->activeSelf()) << stage->name();
-  (void)inTheSameRun;
 }
 
 // The golden run: stages 0 to 12 on the real scenes by pointer input alone, the game closed
@@ -187,6 +224,8 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
     EXPECT_EQ(run.tutorial()->currentStage, 0);
     EXPECT_TRUE(run.tutorial()->_stages[0]->activeSelf()) << "the first hint is up";
     EXPECT_FALSE(CustomerSpawner::Instance->SpawningEnabled());
+    ASSERT_TRUE(InGameBoosters::Instance);
+    EXPECT_FALSE(InGameBoosters::Instance->started());
     for (int position = 0; position < 3; ++position) {
       run.BuyChainZone(position);
       if (HasFatalFailure()) return;
@@ -195,6 +234,7 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
     if (HasFatalFailure()) return;
     run.Tap(run.tutorial()->_buyToyButton.get(), 5);
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(play.SaveRecordingIfAsked("first-minutes-1"));
   }
   // Closed while choosing the toy: the chooser is not open, the stage waits for the toy's tap.
   {
@@ -218,7 +258,17 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
         << "the chooser slid away";
     run.CarryPlaceAndSell();
     if (HasFatalFailure()) return;
-    ExpectEverythingOn(true);
+    ExpectEverythingOn();
+    // With 50 or more, the next payment opens the upgrade zone, shows it and saves stage 13.
+    ASSERT_GE(play.player()->GetMoney(), Tutorial::kUpgradeZoneMoney);
+    engine::Ref<BuyZoneREF> upgradeZone = run.tutorial()->_upgradeZone;
+    ASSERT_TRUE(upgradeZone);
+    ASSERT_TRUE(play.StandUntil([&] { return !upgradeZone; }, 60.0f)) << "the next customer pays";
+    EXPECT_TRUE(SaveLoader::IsUpgradeOpened());
+    EXPECT_TRUE(run.AtStage(12));
+    ASSERT_TRUE(run.Reaches(13, Tutorial::kUpgradesShotDelay + Tutorial::kUpgradesShotSeconds + 0.1f));
+    EXPECT_EQ(SaveLoader::GetBoughtZones(), (std::vector<std::int32_t>{0, 1, 2, 23}));
+    EXPECT_TRUE(play.SaveRecordingIfAsked("first-minutes-2"));
   }
   // Back after the end: all that the tutorial held back is on from the start.
   {
@@ -227,8 +277,8 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
     shopplay::ShopPlay play(world);
     ASSERT_TRUE(play.Start());
     FirstMinutes run(play);
-    EXPECT_TRUE(run.AtStage(12));
-    ExpectEverythingOn(false);
+    EXPECT_TRUE(run.AtStage(13));
+    ExpectEverythingOn();
   }
 }
 
@@ -247,6 +297,36 @@ TEST(TutorialRunTest, ReplayedPurchasesAtLoadDoNotMoveTheTutorialOn) {
   if (HasFatalFailure()) return;
   play.Stand(1.0f);
   EXPECT_TRUE(run.AtStage(2));
+}
+
+// The first minutes as recorded from the scripted play above (in two sittings), played back
+// headless frame by frame with the recorded times and pointer events: the game must end each
+// sitting with the same store. To record them again after a deliberate change of the first
+// minutes: TOYSHOP_RECORD_DIR=tests/game/golden game_tests --gtest_filter=TutorialRunTest.ANew*
+TEST(TutorialRunTest, TheRecordedFirstMinutesReplayToTheSameStore) {
+  struct Sitting {
+    const char* file;
+    Store expected;
+  } sittings[] = {
+      {"tests/game/golden/first-minutes-1.input", {5, 50, {0, 1, 2}, {0}, {}, 0, false}},
+      {"tests/game/golden/first-minutes-2.input", {13, 60, {0, 1, 2, 23}, {0}, {{0, 1}}, 0, true}},
+  };
+  Device device;
+  for (const Sitting& sitting : sittings) {
+    SCOPED_TRACE(sitting.file);
+    engine::testing::World world;
+    device.Open();
+    std::string error;
+    auto recording = engine::InputRecording::Load(sitting.file, error);
+    ASSERT_TRUE(recording) << error;
+    engine::Screen::width = recording->screenWidth;
+    engine::Screen::height = recording->screenHeight;
+    engine::InputDriver finger;
+    ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
+    for (std::size_t i = 0; i < recording->frames.size(); ++i)
+      recording->PlayFrame(world.engine(), i, [&finger](const engine::PointerEvent& e) { finger.Play(e); });
+    EXPECT_EQ(Store::Read(), sitting.expected);
+  }
 }
 
 }  // namespace

@@ -84,17 +84,7 @@ class ReplayTest : public windowtest::WindowTest {
 };
 
 void Deliver(engine::InputDriver& finger, const engine::PointerEvent& e) {
-  switch (e.action) {
-    case engine::PointerAction::Down:
-      finger.Press(e.position);
-      break;
-    case engine::PointerAction::Move:
-      finger.Move(e.position);
-      break;
-    case engine::PointerAction::Up:
-      finger.Release(e.position);
-      break;
-  }
+  finger.Play(e);
 }
 
 TEST_F(ReplayTest, AHeadlessReplayEndsInTheRecordedRunsState) {

@@ -10,6 +10,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/CustomerSpawner.h"
+#include "game/characters/InGameBoosters.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/monetization/AdManager.h"
@@ -56,6 +57,8 @@ class TutorialTest : public ChooserFixture {
     noAdsButton->transform()->SetParent(noAds->transform(), false);
     noAdsButton->SetActive(false);
     noAds->_openPopupButton.Reset(noAdsButton->AddComponent<engine::Button>());
+    floorBoosters = world.Create("InGameBoosters")->AddComponent<InGameBoosters>();
+    floorBoosters->Init();
     trash = world.Create("WasteBin");
     trash->SetActive(false);
     teddy = Button(ToyName::BlueTeddy);
@@ -165,6 +168,7 @@ class TutorialTest : public ChooserFixture {
   engine::Transform* door = nullptr;
   std::unique_ptr<CustomerSpawner> spawner;
   Refactoring::InApp::NoAdsButton* noAds = nullptr;
+  InGameBoosters* floorBoosters = nullptr;
   engine::GameObject* trash = nullptr;
   BuyZoneREF* upgradeZone = nullptr;
   ToyButton* teddy = nullptr;
@@ -191,9 +195,12 @@ TEST_F(TutorialTest, AFreshGameIsLedStageByStageAndEachStepIsSaved) {
   EXPECT_TRUE(spawner->SpawningEnabled());
   EXPECT_FALSE(tutorial->finished);
   EXPECT_FALSE(adManager->adsEnabled);
+  EXPECT_FALSE(floorBoosters->started());
   Signal(10);
   EXPECT_EQ(Saved(), 12) << "stage 11 passes at once and the tutorial is done";
   EXPECT_TRUE(tutorial->finished);
+  EXPECT_TRUE(adManager->adsEnabled);
+  EXPECT_TRUE(floorBoosters->started());
   EXPECT_EQ(ActiveStages(), std::vector<int>{});
 }
 
@@ -371,6 +378,7 @@ TEST_F(TutorialTest, ARunAfterTheFinishSwitchesEverythingOnAtLoad) {
     RunAt(12);
     EXPECT_TRUE(tutorial->finished);
     EXPECT_TRUE(adManager->adsEnabled);
+    EXPECT_TRUE(floorBoosters->started());
     EXPECT_TRUE(spawner->SpawningEnabled());
     EXPECT_TRUE(ToyButtonRegistry::Instance->offerAdForFirstLocked);
     EXPECT_TRUE(trash->activeSelf());
@@ -383,6 +391,7 @@ TEST_F(TutorialTest, BeforeTheFinishNothingHeldBackIsOn) {
   RunAt(9);
   world.RunFor(1.0f);
   EXPECT_FALSE(adManager->adsEnabled);
+  EXPECT_FALSE(floorBoosters->started());
   EXPECT_FALSE(spawner->SpawningEnabled());
   EXPECT_FALSE(ToyButtonRegistry::Instance->offerAdForFirstLocked);
   EXPECT_FALSE(trash->activeSelf());

@@ -148,6 +148,30 @@ TEST(UpgradesTest, BuyingByAdAndARewardAfterTheTop) {
   EXPECT_EQ(shop.play.player()->motor()->capacity(), static_cast<int>(data.ValueOnLevel(data.MaxLevel())));
 }
 
+// Every hired carrier adds its own two rows, titled with its number, and they upgrade that
+// carrier alone.
+TEST(UpgradesTest, EachCarrierGetsItsOwnRows) {
+  engine::testing::World world;
+  UpgradesShop shop(world);
+  ASSERT_TRUE(shop.Start());
+  ASSERT_NE(CarrierSpawner::Instance, nullptr);
+  engine::Transform* spot = shop.play.player()->transform();
+  CarrierBOT* first = CarrierSpawner::Instance->SpawnCarrier(spot, 1);
+  CarrierBOT* second = CarrierSpawner::Instance->SpawnCarrier(spot, 1);
+  ASSERT_EQ(shop.popup->panels().size(), 6u);
+  shop.play.Stand(0.2f);
+  const char* titles[] = {"Carrier 1", "Carrier 1", "Carrier 2", "Carrier 2"};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(shop.Row(2 + i)->_upgradesObject->text(), titles[i]) << i;
+  UpgradePanel* secondStack = shop.Row(5);
+  ASSERT_EQ(secondStack->_upgradeType, UpgradeType::CarrierStack);
+  EXPECT_EQ(secondStack->_upgradesCount->text(), "Stack - Lvl.0");
+  shop.SetBalance(secondStack->Cost());
+  secondStack->BuyWithMoney();
+  EXPECT_EQ(second->stack()->Capacity(), static_cast<int>(secondStack->_upgradeData->ValueOnLevel(1)));
+  EXPECT_EQ(first->stack()->Capacity(), CarrierBOT::kStartCapacity);
+  EXPECT_EQ(SaveLoader::GetUpgrades(), (std::vector<std::int32_t>{1, 1, 1, 1, 1, 2}));
+}
+
 // Saved levels come back in row order at the next start, the carrier's rows included, without
 // reports or saves; lists that don't fit the rows neither fail nor read past the data.
 TEST(UpgradesTest, RestoreFromTheSavedList) {
