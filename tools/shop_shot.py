@@ -5,7 +5,7 @@ renderer when there is no display) and writes the last frame as a PNG.
 
     python3 tools/shop_shot.py busy docs/busy-shop.png
 
-States: "fresh" (a new player), "tutorial" (the first shelf and till bought, the tutorial at
+States: "fresh" (a new player, under the consent window), "tutorial" (the first shelf and till bought, the tutorial at
 its line stage), "busy" (the first two areas bought with every line's first toy, the carriers
 and helpers hired, the tutorial done, so customers and carriers work the shop). Build the game
 first (`make build` or `cmake --build --preset release --target toyshop`).
@@ -35,7 +35,9 @@ def ids(values):
 # stick is let go. Zone positions are those of data/README.md's layout table.
 STATES = {
     "fresh": ({}, 240, []),
-    "tutorial": ({"BoughtZones": ids([0, 1]), "TutorialStage": 2, "PlayerMoney": 40}, 240, []),
+    # A returning player has accepted the consent window that covers a first start.
+    "tutorial": ({"BoughtZones": ids([0, 1]), "TutorialStage": 2, "PlayerMoney": 40, "IsPrivacyAccept": 1}, 240,
+                 []),
     "busy": ({
         # Area 1 whole (shelves, till, both lines, cashier, carrier, money safe), area 2 opened
         # with its green and yellow lines, second blue shelf, carrier and gift table.
@@ -43,6 +45,7 @@ STATES = {
         "BoughtToys": ids([0, 4, 8, 12]),
         "TutorialStage": 100,
         "UpgradeOpened": 1,
+        "IsPrivacyAccept": 1,
         "PlayerMoney": 640,
         # Registry positions, which follow the purchases: the shelves bought are 0, 5, 10, 14
         # and 15, the till 1.
