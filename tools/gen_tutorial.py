@@ -48,6 +48,9 @@ STAGES = [
 ]
 
 
+CUSTOMER_STAGE = 9
+
+
 def arrow(at):
     """A fat downward arrow from boxes with a white rim behind, turned to the camera and
     bobbing over a floor point."""
@@ -67,7 +70,7 @@ def arrow(at):
     return L.obj("Arrow", pos=(at[0], 0, at[1]), children=[bob])
 
 
-def hint_canvas(text, pointer):
+def hint_canvas(text, pointer, low=False):
     children = []
     if text:
         children.append(L.rect("Banner", (960, 140), comps=[
@@ -76,7 +79,7 @@ def hint_canvas(text, pointer):
         # Over the chooser's title while it is open; otherwise low on the screen, below the
         # shop's front wall, where it hides nothing of the floor.
         place = ({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -270]} if pointer else
-                 {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 560]})
+                 {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 300 if low else 560]})
         children[0]["transform"]["fields"].update(dict(place, pivot=[0.5, 0.5]))
     if pointer:
         _, off = pointer
@@ -101,7 +104,9 @@ def stage(i, text, at, pointer):
     if at:
         children.append(arrow(at))
     if text or pointer:
-        children.append(hint_canvas(text, pointer))
+        # The shop-entrance shot of the customer stage shows the floor down to the screen's
+        # lower part, where the customer walks in.
+        children.append(hint_canvas(text, pointer, low=(i == CUSTOMER_STAGE)))
     return L.obj(f"Stage{i}", id=f"stage{i}", active=False, children=children)
 
 

@@ -282,6 +282,25 @@ TEST(TutorialRunTest, ANewPlayersFirstMinutesFromTheFirstBuyToTheFirstPayment) {
   }
 }
 
+// Closed while the tutorial's customer was on the way: the next start sends another one at
+// once and the stage ends 7 s after the load.
+TEST(TutorialRunTest, ARestartDuringTheCustomerStageSendsAnotherCustomer) {
+  engine::testing::World world;
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  SaveWriter::SetBoughtToys({0});
+  SaveWriter::SetToysOnShelfs({{0, 2}});
+  SaveWriter::SetTutorialStage(9);
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  FirstMinutes run(play);
+  EXPECT_TRUE(run.AtStage(9));
+  ASSERT_NE(CustomerSpawner::Instance, nullptr);
+  EXPECT_EQ(CustomerSpawner::Instance->Customers().size(), 1u);
+  EXPECT_FALSE(CustomerSpawner::Instance->SpawningEnabled());
+  EXPECT_TRUE(run.Reaches(10, Tutorial::kCustomerWaitSeconds));
+  EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled());
+}
+
 // The zones root replays the bought zones at load before the tutorial resumes: the replayed
 // purchases do not count as new ones, and the next real purchase moves on by one stage.
 TEST(TutorialRunTest, ReplayedPurchasesAtLoadDoNotMoveTheTutorialOn) {
