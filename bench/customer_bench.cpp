@@ -1,4 +1,4 @@
-// One simulated frame per active customer: 40 customers walking the navigation mesh between
+// One simulated frame per active customer: up to 40 customers walking the navigation mesh between
 // nine shelves of three areas and the till, taking toys and paying, with their state
 // machines, stacks, flights and signs.
 #include <benchmark/benchmark.h>
@@ -121,8 +121,10 @@ struct Shop {
   std::unique_ptr<CustomerSpawner> spawner;
 };
 
+// Run at 10, 20 and 40 customers: per customer the cost should stay about flat (a frame at
+// twice the customers at most twice the cost).
 void BM_CustomerFrame(benchmark::State& state) {
-  const int customers = 40;
+  const int customers = static_cast<int>(state.range(0));
   Shop shop;
   shop.TopUp(customers);
   // Long enough that customers have shopped, paid and left and new ones come in.
@@ -142,7 +144,8 @@ void BM_CustomerFrame(benchmark::State& state) {
   }
   if (shop.cash->Count() == 0) state.SkipWithError("no customer paid: the shop did not run");
   state.counters["us_per_customer_frame"] = totalNs / 1000.0 / static_cast<double>(customerFrames);
+  state.counters["us_per_frame"] = totalNs / 1000.0 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CustomerFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_CustomerFrame)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

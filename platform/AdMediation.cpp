@@ -32,6 +32,32 @@ std::string AdInfo::ToString() const {
          "}";
 }
 
+std::string AdError::CodeName() const {
+  switch (code) {
+    case 204:
+      return "NoFill";
+    case -1:
+      return "NotInitialized";
+    case -23:
+      return "FullscreenAdAlreadyShowing";
+    case -24:
+      return "FullscreenAdNotReady";
+    case -5602:
+      return "DontKeepActivitiesEnabled";
+    default:
+      return std::to_string(code);
+  }
+}
+
+std::vector<engine::ScopedConnection> AdMediation::ListenToRevenue(RevenueHandler handler) {
+  std::vector<engine::ScopedConnection> out;
+  auto call = [handler](const std::string& id, const AdInfo& info) { handler(id, info); };
+  out.push_back(interstitial.revenuePaid.AddLambda(call));
+  out.push_back(rewarded.revenuePaid.AddLambda(call));
+  out.push_back(banner.revenuePaid.AddLambda(call));
+  return out;
+}
+
 std::string AdError::ToString() const {
   return "{code: " + std::to_string(code) + ", message: " + message + "}";
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -18,19 +19,52 @@ enum class BannerPosition { TopCenter, BottomCenter };
 // "interstitial", "rewarded", "banner": the names the call log uses.
 const char* AdFormatName(AdFormat format);
 
+// The mediation's chain of networks that one load went through.
+struct AdWaterfallInfo {
+  std::string name;
+  // The A/B test group the waterfall belongs to; what the dashboards group loads by.
+  std::string testName;
+  long long latencyMillis = 0;  // from the load request to its outcome
+};
+
 // What the mediation tells about one ad.
 struct AdInfo {
+  static constexpr double kNoRevenue = -1.0;
+
+  AdInfo() = default;
+  AdInfo(std::string unit, AdFormat kind, std::string network, std::string where, double paid = kNoRevenue,
+         AdWaterfallInfo chain = {})
+      : adUnitId(std::move(unit)),
+        format(kind),
+        networkName(std::move(network)),
+        placement(std::move(where)),
+        revenue(paid),
+        waterfall(std::move(chain)) {}
+
   std::string adUnitId;
   AdFormat format = AdFormat::Interstitial;
   std::string networkName;
   std::string placement;
-  double revenue = 0.0;  // dollars paid for its impression
+  double revenue = kNoRevenue;  // dollars paid for its impression; kNoRevenue while the network told none
+  AdWaterfallInfo waterfall;
   std::string ToString() const;
 };
 
 struct AdError {
+  AdError() = default;
+  AdError(int errorCode, std::string text, std::string failureInfo = {}, AdWaterfallInfo chain = {})
+      : code(errorCode),
+        message(std::move(text)),
+        adLoadFailureInfo(std::move(failureInfo)),
+        waterfall(std::move(chain)) {}
+
   int code = 0;
   std::string message;
+  // Why the networks of the waterfall did not fill, for a failed load.
+  std::string adLoadFailureInfo;
+  AdWaterfallInfo waterfall;
+  // The mediation's name of the code ("NoFill"); the number as text for a code it doesn't name.
+  std::string CodeName() const;
   std::string ToString() const;
 };
 
@@ -107,6 +141,11 @@ class AdMediation {
   FullscreenAdEvents& EventsOf(AdFormat format) {
     return format == AdFormat::Rewarded ? rewarded : interstitial;
   }
+
+  using RevenueHandler = std::function<void(const std::string& adUnitId, const AdInfo& info)>;
+  // Calls `handler` for every paid impression of interstitials, rewarded ads and the banner
+  // until the returned connections are dropped.
+  [[nodiscard]] std::vector<engine::ScopedConnection> ListenToRevenue(RevenueHandler handler);
 };
 
 }  // namespace platform

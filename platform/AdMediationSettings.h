@@ -40,6 +40,7 @@ struct AdMediationSettings {
   double revenuePerImpression = 0.01;  // in dollars; each impression varies around it
   float bannerRefresh = 30.0f;         // seconds between banner reloads while it shows
   std::string countryCode = "US";
+  std::string waterfallTestName = "Control";  // the test group every load reports
   ConsentGeography consentGeography = ConsentGeography::Other;
   AdHeadlessOutcome headlessOutcome = AdHeadlessOutcome::Watched;
 
@@ -53,6 +54,7 @@ struct AdMediationSettings {
     v.Field("revenuePerImpression", revenuePerImpression);
     v.Field("bannerRefresh", bannerRefresh);
     v.Field("countryCode", countryCode);
+    v.Field("waterfallTestName", waterfallTestName);
     v.Field("consentGeography", consentGeography);
     v.Field("headlessOutcome", headlessOutcome);
   }

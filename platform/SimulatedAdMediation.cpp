@@ -191,17 +191,20 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& adUnitId) {
   }
   u.state = UnitState::Loading;
   log().Write("load", {{"format", name}, {"adUnit", adUnitId}, {"result", "loading"}});
-  Post([this, format, adUnitId] { FinishLoad(format, adUnitId); }, Settings().loadDelay);
+  const float delay = Settings().loadDelay;
+  Post([this, format, adUnitId, delay] { FinishLoad(format, adUnitId, delay); }, delay);
 }
 
-void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnitId) {
+void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnitId, float seconds) {
   Unit& u = UnitFor(format, adUnitId);
   if (u.state != UnitState::Loading) return;
   const AdFillStep step = NextFill(format);
   const char* name = AdFormatName(format);
+  const AdWaterfallInfo waterfall{"Default Waterfall", Settings().waterfallTestName,
+                                  std::llround(static_cast<double>(seconds) * 1000.0)};
   if (step.result == AdFillResult::Fail) {
     u.state = UnitState::Idle;
-    AdError error{step.errorCode, "No fill"};
+    AdError error{step.errorCode, "No fill", "Simulated network: no fill", waterfall};
     log().Write("fail", {{"format", name},
                          {"adUnit", adUnitId},
                          {"stage", "load"},
@@ -218,7 +221,7 @@ void SimulatedAdMediation::FinishLoad(AdFormat format, const std::string& adUnit
   u.state = UnitState::Ready;
   u.failsToDisplay = step.result == AdFillResult::FillFailsToDisplay;
   u.displayErrorCode = step.errorCode;
-  u.info = AdInfo{adUnitId, format, "Simulated network", "", 0.0};
+  u.info = AdInfo{adUnitId, format, "Simulated network", "", AdInfo::kNoRevenue, waterfall};
   log().Write("loaded", {{"format", name}, {"adUnit", adUnitId}, {"result", "fill"}});
   if (format == AdFormat::Banner) {
     banner.loaded.Invoke(adUnitId, u.info);
@@ -271,7 +274,7 @@ void SimulatedAdMediation::Show(AdFormat format, const std::string& adUnitId, co
                        {"placement", placement},
                        {"result", refusal ? "failed" : "shown"}});
   if (refusal) {
-    AdInfo info = u ? u->info : AdInfo{adUnitId, format, "", "", 0.0};
+    AdInfo info = u ? u->info : AdInfo{adUnitId, format, "", "", AdInfo::kNoRevenue, {}};
     info.placement = placement;
     Post([this, format, adUnitId, info, error = *refusal, name] {
       log().Write("fail", {{"format", name},

@@ -93,7 +93,7 @@ class SimulatedAdMediation : public AdMediation {
 
   Unit& UnitFor(AdFormat format, const std::string& adUnitId);
   const AdFillStep& NextFill(AdFormat format);
-  void FinishLoad(AdFormat format, const std::string& adUnitId);
+  void FinishLoad(AdFormat format, const std::string& adUnitId, float seconds);
   void ScheduleBannerRefresh(const std::string& adUnitId);
   void PayImpression(Unit& unit);
   void Tick();

@@ -392,12 +392,14 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     }
     g->MarkDestroyed();
   }
+  ++GameObject::hierarchyVersion_;
   // Detach the root of the destroyed hierarchy, then free children before parents.
   Transform* t = go->transform();
   if (Transform* p = t->parent()) {
     auto& c = p->children_;
     c.erase(std::remove(c.begin(), c.end(), t), c.end());
     t->parent_ = nullptr;
+    t->Moved();
   } else if (Scene* s = go->scene()) {
     auto& r = s->mutableRoots();
     r.erase(std::remove(r.begin(), r.end(), t), r.end());
@@ -424,6 +426,7 @@ void Engine::DestroyComponentNow(Component* c) {
     UnregisterBehaviour(b);
   }
   c->MarkDestroyed();
+  ++GameObject::hierarchyVersion_;
   if (!go) return;
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });

@@ -61,6 +61,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->gameObject_ = this;
   components_.push_back(std::move(c));
+  ++hierarchyVersion_;
   Engine::Current()->OnComponentAdded(p);
   return p;
 }
@@ -70,6 +71,7 @@ void GameObject::ReplaceTransformInstance(std::unique_ptr<Transform> t) {
   t->TakeOver(*transform_);
   transform_ = t.get();
   components_.front() = std::move(t);
+  ++hierarchyVersion_;
 }
 
 void GameObject::SetActive(bool value) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -54,14 +56,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     return out;
   }
   template <class T>
@@ -76,7 +78,7 @@ class GameObject : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     for (Transform* c : transform_->children())
       c->gameObject()->GetComponentsInChildren<T>(out, includeInactive);
   }
@@ -89,6 +91,10 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Changes whenever any object gains or loses a component or a parent, so a lookup up or
+  // down the hierarchy can be kept until it does.
+  static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
   // Recomputes activeInHierarchy here and below and runs the enable and disable steps.
   void RefreshActiveInHierarchy();
 
@@ -99,6 +105,7 @@ class GameObject : public Object {
   GameObject() = default;
   void ApplyActivation(bool nowActive);
 
+  inline static std::uint64_t hierarchyVersion_ = 0;
   Scene* scene_ = nullptr;
   std::size_t sceneSlot_ = 0;
   Transform* transform_ = nullptr;

@@ -26,19 +26,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
          AngleAxis(zDeg, Vector3::forward());
 }
 
-Quaternion Quaternion::normalized() const {
-  float m = std::sqrt(x * x + y * y + z * z + w * w);
-  if (m < 1e-12f) return identity();
-  return {x / m, y / m, z / m, w / m};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = v + 2w(q x v) + 2 q x (q x v)
-  Vector3 q{x, y, z};
-  Vector3 t = Vector3::Cross(q, v) * 2.0f;
-  return v + t * w + Vector3::Cross(q, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
   Quaternion q = normalized();
   // Rotation matrix entries needed by the z-x-y decomposition.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -32,7 +34,11 @@ struct Quaternion {
   // Angle in degrees between two rotations.
   static float Angle(Quaternion a, Quaternion b);
 
-  Quaternion normalized() const;
+  Quaternion normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
 
@@ -40,7 +46,13 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  // Inline: transforms and shapes rotate points in their innermost loops.
+  Vector3 operator*(Vector3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+  }
   constexpr bool operator==(const Quaternion&) const = default;
 };
 

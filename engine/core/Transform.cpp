@@ -33,24 +33,46 @@ Vector3 Transform::TransformVector(Vector3 v) const {
   return parent_ ? parent_->TransformVector(local) : local;
 }
 
+void Transform::UpdateWorld() const {
+  if (parent_) {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+  } else {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldValid_ = true;
+}
+
+void Transform::Invalidate() {
+  worldValid_ = false;
+  for (Transform* c : children_) c->Invalidate();
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!worldValid_) UpdateWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!worldValid_) UpdateWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  Moved();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (!worldValid_) UpdateWorld();
+  return worldScale_;
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
@@ -131,6 +153,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
   }
   parent_ = newParent;
+  Moved();
+  GameObject::hierarchyVersion_++;
   Scene* newScene = newParent ? newParent->gameObject()->scene() : oldScene;
   if (newParent)
     newParent->children_.push_back(this);
@@ -143,6 +167,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(wr);
     Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
     localScale_ = Vector3::Scale(ws, SafeInverseScale(ps));
+    Moved();
   }
   go->RefreshActiveInHierarchy();
 }
@@ -155,6 +180,8 @@ void Transform::TakeOver(Transform& old) {
   children_ = std::move(old.children_);
   old.children_.clear();
   for (Transform* c : children_) c->parent_ = this;
+  Invalidate();
+  GameObject::hierarchyVersion_++;
   auto& list = parent_ ? parent_->children_ : gameObject()->scene()->mutableRoots();
   std::replace(list.begin(), list.end(), &old, this);
   old.parent_ = nullptr;

@@ -15,13 +15,25 @@ class Transform : public Component {
   ~Transform() override;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Moved();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Moved();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -76,11 +88,29 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Engine;
+  // The world pose below this transform is stale. A stale transform's descendants are all
+  // stale too, so marking stops at the first one already marked.
+  void Moved() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (Transform* c : children_) c->Moved();
+  }
+  // Marks the whole subtree stale, whatever it was.
+  void Invalidate();
+  void UpdateWorld() const;
+
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // Position, rotation and scale in the world, memoised: every object reads them many times a
+  // frame (triggers, navigation, flights, drawing) and most never move. They are the very
+  // values the parent chain gives, only computed once per change.
+  mutable bool worldValid_ = false;
+  mutable Vector3 worldPosition_{};
+  mutable Quaternion worldRotation_{};
+  mutable Vector3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

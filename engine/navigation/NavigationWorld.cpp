@@ -27,6 +27,8 @@ namespace {
 // Steering slows to a crawl as the goal nears (and a goal on the mesh's rim can't quite be
 // reached); this close counts as there.
 constexpr float kArrivalDistance = 0.05f;
+// The one avoidance setting every agent uses.
+constexpr unsigned char kAvoidanceType = 3;
 
 void ToArray(Vector3 v, float* out) {
   out[0] = v.x;
@@ -115,6 +117,15 @@ void NavigationWorld::EnsureCrowdCapacity() {
     crowdCapacity_ = 0;
     return;
   }
+  // The crowd's default avoidance scores 75 candidate velocities per agent and frame, most of
+  // a frame's cost in a busy shop. Two rings of five directions refined three more times (44)
+  // still steer agents round each other and let them settle at a goal beside a wall; coarser
+  // refinement leaves them jittering there.
+  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(kAvoidanceType);
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 4;
+  crowd_->setObstacleAvoidanceParams(kAvoidanceType, &avoid);
   crowdCapacity_ = capacity;
 }
 
@@ -200,7 +211,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   p.separationWeight = 2.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  p.obstacleAvoidanceType = 3;
+  p.obstacleAvoidanceType = kAvoidanceType;
   p.queryFilterType = 0;
   return p;
 }
@@ -371,6 +382,10 @@ void NavigationWorld::Update(float dt) {
     if (a->crowdIndex_ < 0 && !PlaceAgent(*a)) continue;
     if (a->requestPending_ && a->hasPath_) RequestDestination(*a);
     dtCrowdAgentParams params = ParamsOf(*a);
+    // An agent with nowhere to go only stands: the others steer round it and the crowd's
+    // collision pass keeps it from being overlapped, so it needs no avoidance of its own.
+    if (crowd_->getAgent(a->crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_NONE)
+      params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
   }
   if (dt > 0.0f) crowd_->update(dt, nullptr);

@@ -27,7 +27,12 @@ void Collider::OnDisable() {
 }
 
 PhysicsBody* Collider::attachedBody() const {
-  return GetComponentInParent<PhysicsBody>();
+  // Every trigger check asks; the answer only changes with the hierarchy.
+  if (bodyVersion_ != GameObject::hierarchyVersion()) {
+    body_ = GetComponentInParent<PhysicsBody>();
+    bodyVersion_ = GameObject::hierarchyVersion();
+  }
+  return body_;
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

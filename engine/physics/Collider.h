@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +33,8 @@ class Collider : public Behaviour {
  private:
   friend class PhysicsWorld;
   bool inWorld_ = false;
+  mutable PhysicsBody* body_ = nullptr;
+  mutable std::uint64_t bodyVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -52,17 +52,28 @@ void ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vecto
 }
 
 // The point of a segment nearest to a box. The distance to a convex body is convex along
-// the segment, so a ternary search finds the minimum.
-Vector3 SegmentPointNearestBox(const Shape& box, Vector3 a, Vector3 b) {
-  float lo = 0.0f, hi = 1.0f;
-  auto dist = [&](float t) {
-    Vector3 p = Vector3::LerpUnclamped(a, b, t);
-    return (box.ClosestPoint(p) - p).sqrMagnitude();
-  };
+// the segment, so a ternary search finds the minimum. The search runs in the box's own frame,
+// where clamping to the box needs no rotation. A point closer than sqrt(stopWithin) ends it
+// early: overlap tests only need to know that one exists.
+Vector3 SegmentPointNearestBox(const Shape& box, Vector3 a, Vector3 b, float stopWithin = -1.0f) {
   if ((b - a).sqrMagnitude() < 1e-10f) return a;
+  Quaternion inv = Quaternion::Inverse(box.rotation);
+  Vector3 la = inv * (a - box.center), lb = inv * (b - box.center);
+  Vector3 e = box.halfExtents;
+  auto dist = [&](float t) {
+    Vector3 p = Vector3::LerpUnclamped(la, lb, t);
+    Vector3 c{Mathf::Clamp(p.x, -e.x, e.x), Mathf::Clamp(p.y, -e.y, e.y), Mathf::Clamp(p.z, -e.z, e.z)};
+    return (c - p).sqrMagnitude();
+  };
+  if (dist(0.0f) <= stopWithin) return a;
+  if (dist(1.0f) <= stopWithin) return b;
+  float lo = 0.0f, hi = 1.0f;
   for (int i = 0; i < 40; ++i) {
     float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
-    if (dist(m1) <= dist(m2))
+    float d1 = dist(m1), d2 = dist(m2);
+    if (d1 <= stopWithin) return Vector3::LerpUnclamped(a, b, m1);
+    if (d2 <= stopWithin) return Vector3::LerpUnclamped(a, b, m2);
+    if (d1 <= d2)
       hi = m2;
     else
       lo = m1;
@@ -160,7 +171,7 @@ bool Shape::Overlap(const Shape& s, const Shape& t) {
   if (s.kind == Kind::Box) {
     if (t.kind == Kind::Sphere)
       return (s.ClosestPoint(t.center) - t.center).sqrMagnitude() <= t.radius * t.radius;
-    Vector3 p = SegmentPointNearestBox(s, t.a, t.b);
+    Vector3 p = SegmentPointNearestBox(s, t.a, t.b, t.radius * t.radius);
     return (s.ClosestPoint(p) - p).sqrMagnitude() <= t.radius * t.radius;
   }
   // Spheres are capsules with a zero-length segment.

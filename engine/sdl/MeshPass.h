@@ -19,8 +19,8 @@ class Asset;
 namespace engine::sdl {
 
 // The 3D part of a frame: every mesh renderer's primitive lit by one directional light, and
-// camera-facing quads for particles. Opaque surfaces draw first, see-through ones after them
-// from back to front.
+// camera-facing quads for particles, one instanced draw per mesh and texture. Opaque surfaces draw first,
+// see-through ones after them from back to front.
 class MeshPass {
  public:
   // Direction the light travels in world space, and how much of a surface's colour shows
@@ -54,14 +54,32 @@ class MeshPass {
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    float radius = 0.0f;  // of the sphere round the origin that holds every vertex
   };
-  void Draw(PrimitiveType type, const Matrix4x4& model, const Matrix4x4& viewProjection, Color color,
-            GLuint texture, Vector2 offset, Vector2 scale, bool lit);
+  // What one primitive's instance carries: column-major matrices as the GL takes them.
+  struct Instance {
+    float mvp[16];
+    float normal[9];
+    float color[4];
+    float uv[4];  // offset, then scale
+  };
+  // A run of instances in instances_ drawn with one call.
+  struct Batch {
+    PrimitiveType type;
+    GLuint texture;
+    GLsizei first;
+    GLsizei count;
+  };
+  static Instance MakeInstance(const Matrix4x4& model, const Matrix4x4& viewProjection, Color color,
+                               Vector2 offset, Vector2 scale);
+  void Upload();
+  void DrawBatch(const Batch& b, bool lit);
 
   GLuint program_ = 0;
-  GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uLight_ = -1, uAmbient_ = -1, uTextured_ = -1, uTex_ = -1,
-        uUvTransform_ = -1, uLit_ = -1;
+  GLint uLight_ = -1, uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLit_ = -1;
   std::array<Mesh, 6> meshes_{};
+  GLuint instanceVbo_ = 0;
+  std::vector<Instance> instances_;
   int drawCalls_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ComponentWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,10 +43,10 @@ void CollectGraphics(const Transform* t, std::vector<Graphic*>& out) {
   if (!go->activeInHierarchy()) return;
   for (auto& c : go->components()) {
     if (!c->IsAlive()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !canvas->enabled()) return;
+    if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->enabled()) return;
   }
   for (auto& c : go->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back(g);
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsAlive() && g->enabled()) out.push_back(g);
   for (const Transform* child : t->children()) CollectGraphics(child, out);
 }
 
@@ -59,9 +60,9 @@ void CollectLayout(const Transform* t, std::vector<std::vector<LayoutEntry>>& le
   if (!go->activeInHierarchy()) return;
   std::vector<LayoutEntry> here;
   for (auto& c : go->components()) {
-    auto* l = dynamic_cast<ILayoutController*>(c.get());
+    auto* l = ComponentCast<ILayoutController>(c.get());
     if (!l || !c->IsAlive()) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->enabled()) continue;
+    if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->enabled()) continue;
     here.push_back({l, l->layoutPriority()});
   }
   std::stable_sort(here.begin(), here.end(), [](auto& a, auto& b) { return a.priority < b.priority; });

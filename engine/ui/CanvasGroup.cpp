@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,7 +16,7 @@ void WalkGroups(const Transform* t, F&& f) {
   for (; t; t = t->parent()) {
     bool stop = false;
     for (auto& c : t->gameObject()->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      auto* g = ComponentCast<CanvasGroup>(c.get());
       if (!g || !g->IsAlive() || !g->isActiveAndEnabled()) continue;
       f(*g);
       stop = stop || g->ignoreParentGroups();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -23,26 +24,36 @@ void RectTransform::Fields(FieldVisitor& v) {
 }
 
 Rect RectTransform::parentRect() const {
-  auto* p = dynamic_cast<const RectTransform*>(parent());
+  auto* p = ComponentCast<const RectTransform>(parent());
   return p ? p->rect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-  Rect pr = parentRect();
+  return AnchorReferenceIn(parentRect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
   Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
   return pr.min() + Vector2::Scale(pr.size(), a);
 }
 
 Rect RectTransform::rect() const {
-  Rect pr = parentRect();
+  return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& pr) const {
   Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
   Vector2 mn = -Vector2::Scale(pivot_, size);
   return {mn.x, mn.y, size.x, size.y};
 }
 
 void RectTransform::Sync() const {
+  SyncIn(parentRect());
+}
+
+void RectTransform::SyncIn(const Rect& pr) const {
   Vector3 lp = localPosition();
-  Vector2 ref = AnchorReference();
+  Vector2 ref = AnchorReferenceIn(pr);
   if (!synced_ || !(lp == lastLocal_)) {
     anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
     synced_ = true;
@@ -55,24 +66,31 @@ void RectTransform::Sync() const {
 void RectTransform::SyncChain() const {
   std::vector<const RectTransform*> chain;
   for (const Transform* t = this; t; t = t->parent())
-    if (auto* r = dynamic_cast<const RectTransform*>(t)) chain.push_back(r);
+    if (auto* r = ComponentCast<const RectTransform>(t)) chain.push_back(r);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
 namespace {
-void SyncBelow(const Transform* t) {
+// `rect` is t's own rectangle when t is a rect transform, else empty: what t's children see
+// as their parent's.
+template <class SyncTree>
+void SyncBelow(const Transform* t, const Rect& rect, const SyncTree& syncTree) {
   for (const Transform* c : t->children()) {
-    if (auto* r = dynamic_cast<const RectTransform*>(c))
-      r->SyncTree();
+    if (auto* r = ComponentCast<const RectTransform>(c))
+      syncTree(*r, rect);
     else
-      SyncBelow(c);
+      SyncBelow(c, Rect{}, syncTree);
   }
 }
 }  // namespace
 
 void RectTransform::SyncTree() const {
-  Sync();
-  SyncBelow(this);
+  SyncTreeIn(parentRect());
+}
+
+void RectTransform::SyncTreeIn(const Rect& pr) const {
+  SyncIn(pr);
+  SyncBelow(this, RectIn(pr), [](const RectTransform& r, const Rect& rect) { r.SyncTreeIn(rect); });
 }
 
 Vector2 RectTransform::anchoredPosition() const {

@@ -60,6 +60,12 @@ class RectTransform : public Transform {
  private:
   void Sync() const;
   Vector2 AnchorReference() const;
+  // The same, given the parent's rectangle: a pass over a whole tree works each one out once
+  // and hands it down, instead of every element walking up to the canvas again.
+  void SyncIn(const Rect& pr) const;
+  Vector2 AnchorReferenceIn(const Rect& pr) const;
+  Rect RectIn(const Rect& pr) const;
+  void SyncTreeIn(const Rect& pr) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -7,10 +7,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "game/characters/Player.h"
 #include "game/framework/EnumText.h"
 #include "game/framework/SaveKeys.h"
 #include "game/framework/SingleInstance.h"
 #include "game/monetization/TimeSpanText.h"
+#include "game/shop/Wallet.h"
+#include "game/shop/ZoneREF.h"
+#include "game/shop/ZonesRegistry.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
 
@@ -29,8 +33,11 @@ std::string ActiveSceneName() {
   return scene ? scene->name() : std::string();
 }
 
+// The player's money now; 0 before the shop has made the player.
 int PlayerBalance() {
-  return 0;
+  Player* player = Player::Instance.get();
+  Wallet* wallet = player ? player->wallet() : nullptr;
+  return wallet ? wallet->Balance() : 0;
 }
 }  // namespace
 
@@ -93,6 +100,12 @@ void Analytics::SendBuy(std::string itemName, int cost, platform::EventParams ex
                                {"Total time", total}};
   for (const auto& [k, v] : extra) params.Set(k, v);
   SendEvent("Buy", params);
+}
+
+void Analytics::SendZoneBuy(const ZoneREF& zone, int cost, ZonePayment paidWith) {
+  const ZonesRegistry* registry = ZonesRegistry::Instance;
+  SendZoneBuy(zone.gameObject()->name(), registry ? registry->CountOfType(zone.TypeZone()) : -1, cost,
+              paidWith);
 }
 
 void Analytics::SendZoneBuy(std::string_view zoneName, int countOfType, int cost, ZonePayment paidWith) {

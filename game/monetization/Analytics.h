@@ -12,6 +12,8 @@
 #include "game/ui/UpgradeType.h"
 #include "platform/EventParams.h"
 
+class ZoneREF;
+
 namespace Refactoring::analytics {
 
 // How a zone was bought: the dashboards tell zones paid with money from zones taken for a
@@ -30,8 +32,9 @@ class Analytics : public engine::Behaviour {
   void Init();
   // A new area opened: after a second of real time its predecessor finishes and it starts.
   void SetLevel(int area);
-  // `zoneName` is the zone's object name, `countOfType` how many zones of its type the zone
-  // registry holds (-1 when none ever registered).
+  // The zone is named by its object's name and how many zones of its type the zone registry
+  // has registered (-1 when none ever did).
+  void SendZoneBuy(const ZoneREF& zone, int cost, ZonePayment paidWith = ZonePayment::Money);
   void SendZoneBuy(std::string_view zoneName, int countOfType, int cost,
                    ZonePayment paidWith = ZonePayment::Money);
   void SendUpgradeBuy(UpgradeType type, int newLevel, int cost);

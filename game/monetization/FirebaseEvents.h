@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Connection.h"
+#include "platform/AdMediation.h"
 #include "platform/EventParams.h"
 
 namespace Refactoring::analytics {
@@ -11,7 +15,14 @@ namespace Refactoring::analytics {
 // forwards the ad network's paid-revenue notices there as ad impressions.
 class FirebaseEvents : public engine::Behaviour {
  public:
+  void Awake() override;
+  void OnDestroy() override;
+
   void LogFirebaseEvent(std::string_view name, const platform::EventParams& params);
+  void OnAdRevenuePaid(const std::string& adUnitId, const platform::AdInfo& info);
+
+ private:
+  std::vector<engine::ScopedConnection> revenueListeners_;
 };
 
 }  // namespace Refactoring::analytics

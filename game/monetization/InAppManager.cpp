@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
+#include "game/monetization/AdsManager.h"
 #include "game/monetization/publisher/MobileInAppPurchaser.h"
 
 namespace Refactoring::InApp {
@@ -52,6 +53,7 @@ void InAppManager::OnPurchase(const platform::StoreProduct* product) {
 }
 
 void InAppManager::ApplyNoAds() {
+  Adwright::AdsManager::DisableAds(true, true);
   SaveWriter::SetNoAdsBought();
   if (_noAdsButton) _noAdsButton->Hide();
 }

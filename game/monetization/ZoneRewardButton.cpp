@@ -57,7 +57,7 @@ void ZoneRewardButton::OnClick() {
 void ZoneRewardButton::OnReward() {
   // The ad may end after the zone was completed with money, or the zone be gone altogether.
   if (!ZoneStillForSale()) return;
-  _buyZone->CompleteZone(false, true);
+  _buyZone->CompleteZoneByAd();
 }
 
 }  // namespace Refactoring::ads

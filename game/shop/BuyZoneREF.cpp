@@ -130,7 +130,7 @@ void BuyZoneREF::BuyZoneByAd() {
   if (!ads || bought) return;
   engine::Ref<BuyZoneREF> self(this);
   ads->ShowRewarded(_areaNumber, gameObject()->name(), [self] {
-    if (BuyZoneREF* zone = self.get()) zone->CompleteZone(false, true);
+    if (BuyZoneREF* zone = self.get()) zone->CompleteZoneByAd();
   });
 }
 
@@ -148,12 +148,18 @@ void BuyZoneREF::ReportPurchase(BuyZoneEffector* effector) {
   // zone that doesn't opt out.
   ZoneREF* spawned = effector ? effector->ZoneToSpawn() : nullptr;
   if (!spawned || spawned->DisableAds) return;
-  if (auto* analytics = Refactoring::analytics::Analytics::Instance.get()) {
-    ZonesRegistry* registry = ZonesRegistry::Instance;
-    analytics->SendZoneBuy(gameObject()->name(), registry ? registry->CountOfType(_typeZone) : -1, _zoneCost);
-  }
+  if (auto* analytics = Refactoring::analytics::Analytics::Instance.get())
+    analytics->SendZoneBuy(*this, _zoneCost,
+                           boughtByAd ? Refactoring::analytics::ZonePayment::RewardedAd
+                                      : Refactoring::analytics::ZonePayment::Money);
   if (auto* ads = Refactoring::ads::AdManager::Instance.get())
     ads->ShowInterstitial(_areaNumber, gameObject()->name());
+}
+
+void BuyZoneREF::CompleteZoneByAd() {
+  if (bought) return;
+  boughtByAd = true;
+  CompleteZone(false, true);
 }
 
 void BuyZoneREF::CompleteZone(bool isLoad, bool playSound) {

@@ -34,6 +34,8 @@ class BuyZoneREF : public ContainerZoneREF {
   void OnPlayerEnter(ItemStack* playerStack) override;
 
   void CompleteZone(bool isLoad, bool playSound);
+  // A rewarded ad paid for the zone: completes it as a purchase in play, reported as bought by ad.
+  void CompleteZoneByAd();
   void AddBoughtListener(const engine::Delegate<>& handler) { Bought.Add(handler); }
   void RemoveBoughtListener(const engine::Delegate<>& handler) { Bought.Remove(handler); }
   bool IsBought() const { return bought; }
@@ -59,6 +61,7 @@ class BuyZoneREF : public ContainerZoneREF {
 
   int displayRemaining = 0;
   bool bought = false;
+  bool boughtByAd = false;
   int extraTake = 0;
   int paidTotal = 0;
   bool paidThisVisit = false;

@@ -33,38 +33,17 @@ void ItemMotion::SnapToTarget() {
   t->SetPositionAndRotation(to->position(), engine::Quaternion::Euler(to->eulerAngles()));
 }
 
-namespace {
-// The engine's rotation of a vector, here where the compiler can inline it.
-inline engine::Vector3 Rotate(const engine::Quaternion& q, engine::Vector3 v) {
-  const engine::Vector3 u{q.x, q.y, q.z};
-  const engine::Vector3 t = engine::Vector3::Cross(u, v) * 2.0f;
-  return v + t * q.w + engine::Vector3::Cross(u, t);
-}
-}  // namespace
-
 void ItemMotion::WorldPose(const engine::Transform* t, engine::Vector3& position,
                            engine::Quaternion& rotation) {
-  position = t->localPosition();
-  rotation = t->localRotation();
-  for (const engine::Transform* p = t->parent(); p; p = p->parent()) {
-    position =
-        p->localPosition() + Rotate(p->localRotation(), engine::Vector3::Scale(p->localScale(), position));
-    rotation = p->localRotation() * rotation;
-  }
+  position = t->position();
+  rotation = t->rotation();
 }
 
 void ItemMotion::WorldPose(const engine::Transform* t, engine::Vector3& position,
                            engine::Quaternion& rotation, float& uniformScale) {
-  position = t->localPosition();
-  rotation = t->localRotation();
-  auto uniform = [](engine::Vector3 s) { return s.x == s.y && s.y == s.z ? s.x : 0.0f; };
-  uniformScale = uniform(t->localScale());
-  for (const engine::Transform* p = t->parent(); p; p = p->parent()) {
-    position =
-        p->localPosition() + Rotate(p->localRotation(), engine::Vector3::Scale(p->localScale(), position));
-    rotation = p->localRotation() * rotation;
-    uniformScale *= uniform(p->localScale());
-  }
+  WorldPose(t, position, rotation);
+  const engine::Vector3 s = t->lossyScale();
+  uniformScale = s.x == s.y && s.y == s.z ? s.x : 0.0f;
 }
 
 void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation) {
@@ -85,7 +64,7 @@ void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, en
     const engine::Quaternion back = engine::Quaternion::Inverse(p->localRotation());
     const engine::Vector3 s = p->localScale();
     position = engine::Vector3::Scale({inverse(s.x), inverse(s.y), inverse(s.z)},
-                                      Rotate(back, position - p->localPosition()));
+                                      back * (position - p->localPosition()));
     rotation = back * rotation;
   }
   t->SetLocalPosition(position);

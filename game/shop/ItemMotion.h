@@ -29,11 +29,8 @@ class ItemMotion {
   static bool Arrived(engine::Vector3 a, engine::Vector3 b);
   void SnapToTarget();
 
-  // Flights run for hundreds of items every frame, so these walk a transform's parents once
-  // for position and rotation together, where the transform's own accessors walk them per
-  // value.
   static void WorldPose(const engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation);
-  // Also the world scale, when it is the same on all axes all the way up (else 0).
+  // Also the world scale, when it is the same on all axes (else 0).
   static void WorldPose(const engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation,
                         float& uniformScale);
   static void SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation);

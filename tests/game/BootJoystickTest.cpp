@@ -11,6 +11,8 @@
 #include "game/framework/CallbackSystem.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/ui/GDPRWindow.h"
+#include "platform/PlayerPrefs.h"
 
 using engine::Vector2;
 
@@ -27,6 +29,8 @@ TEST(BootJoystickTest, ADragOnTheScreenReachesThePlayersDirection) {
     engine::testing::World world;
     engine::Screen::width = size.width;
     engine::Screen::height = size.height;
+    // A returning player, who accepted the consent window that covers a first start.
+    platform::PlayerPrefs::SetInt(GDPRWindow::kAcceptedKey, 1);
     ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
     world.RunFor(4.0f);
     JoystickInputManager* input = FrameworkServices::GetJoystickInputManager();

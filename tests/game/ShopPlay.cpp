@@ -19,6 +19,8 @@
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
 #include "game/shop/ZonesCompositeRoot.h"
+#include "game/ui/GDPRWindow.h"
+#include "platform/AdMediation.h"
 
 namespace shopplay {
 
@@ -72,13 +74,30 @@ void ShopPlay::Release() {
   finger_.Release();
 }
 
-bool ShopPlay::Start(float maxSeconds) {
+bool ShopPlay::Start(float maxSeconds, bool acceptConsent) {
   if (!engine::SceneManager::LoadScene(kBootScene)) return false;
   // The shop is playable once its roots have made the player and the load screen that covers
   // the joystick has faded.
   return StandUntil(
-      [] { return Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen"); },
-      maxSeconds);
+             [] { return Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen"); },
+             maxSeconds) &&
+         (!acceptConsent || AcceptConsentIfAsked());
+}
+
+bool ShopPlay::AcceptConsentIfAsked(float maxSeconds) {
+  engine::GameObject* window = engine::GameObject::Find("ConsentWindow");
+  GDPRWindow* consent = window ? window->GetComponent<GDPRWindow>() : nullptr;
+  if (!consent || !consent->_armOnAwake || !consent->_canvas || !consent->_acceptButton) return true;
+  // The window decides when the ad SDK is up; a run whose SDK never comes up is never asked.
+  StandUntil([] { return platform::AdMediation::Current().IsInitialized(); }, maxSeconds);
+  Step();
+  if (!consent->_canvas->enabled()) return true;
+  engine::Vector2 at;
+  engine::Canvas::ForceUpdateCanvases();
+  if (!engine::InputDriver::ScreenCenterOf(consent->_acceptButton->gameObject(), at)) return false;
+  Tap(at);
+  Stand(GDPRWindow::kFadeSeconds + 0.1f);
+  return !consent->_canvas->enabled();
 }
 
 Player* ShopPlay::player() const {

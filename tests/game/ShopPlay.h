@@ -32,9 +32,13 @@ class ShopPlay {
   ShopPlay(const ShopPlay&) = delete;
   ShopPlay& operator=(const ShopPlay&) = delete;
 
-  // Loads the boot scene and runs until the shop's roots have made the player; false when the
-  // shop is not up within the time.
-  bool Start(float maxSeconds = 10.0f);
+  // Loads the boot scene and runs until the shop's roots have made the player, then (unless
+  // told not to) accepts the consent window if it asks; false when the shop is not up within
+  // the time.
+  bool Start(float maxSeconds = 10.0f, bool acceptConsent = true);
+  // A new player is asked for consent once the ad SDK is up: taps its accept button as a
+  // player would and waits for the window to fade. False when the window stays in the way.
+  bool AcceptConsentIfAsked(float maxSeconds = 5.0f);
 
   Player* player() const;
   // The shop floor's zones root (its `_zones` list), or none before the shop is up.

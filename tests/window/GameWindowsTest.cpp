@@ -10,6 +10,7 @@
 #include "game/ui/GDPRWindow.h"
 #include "game/ui/RateUsWindow.h"
 #include "game/ui/SettingsPopup.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SimulatedAdMediation.h"
 #include "tests/window/WindowFixture.h"
 
@@ -39,11 +40,11 @@ int Brightness(const engine::sdl::Screenshot& shot, int x, int y) {
 
 TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOverTheShop) {
   platform::AdMediation::SetCurrent(std::make_unique<platform::SimulatedAdMediation>(/*interactive=*/true));
+  platform::PlayerPrefs::DeleteKey(GDPRWindow::kAcceptedKey);  // a first start
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
-  // The scene leaves the window unarmed; a build that wants it arms it before the ad SDK is up.
+  // The boot scene arms the window as it wakes, before the ad SDK is up.
   auto* consent = Find<GDPRWindow>();
   ASSERT_TRUE(consent);
-  consent->ArmConsentWindow();
   world->RunFor(4.5f);
   ASSERT_TRUE(consent->_canvas->enabled()) << "a new player is asked once the ad SDK is up";
   const auto asked = Frame();
@@ -67,7 +68,8 @@ TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOve
   const auto rate = Frame();
   Keep(rate, "rate-us-window.png");
   EXPECT_GT(Brightness(rate, 100, 330), 3 * 200) << "the rate-us panel in the middle";
-  EXPECT_LT(Brightness(rate, 20, 60), Brightness(panel, 20, 60)) << "the game darkens behind it";
+  // Above the banner strip, which stays over everything.
+  EXPECT_LT(Brightness(rate, 20, 200), Brightness(panel, 20, 200)) << "the game darkens behind it";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/GDPRWindow.h"
+#include "platform/PlayerPrefs.h"
 
 namespace windowtest {
 
@@ -22,6 +24,9 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world = std::make_unique<engine::testing::World>();
+    // The pictures show a returning player, who accepted the consent window that covers a
+    // first start; the window's own test takes this back.
+    platform::PlayerPrefs::SetInt(GDPRWindow::kAcceptedKey, 1);
     std::string error;
     window = engine::sdl::Window::Open({}, error);
     ASSERT_TRUE(window) << error;

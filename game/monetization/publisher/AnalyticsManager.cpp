@@ -9,6 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/SaveKeys.h"
+#include "game/monetization/AdsManager.h"
 #include "platform/AttributionService.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
@@ -59,9 +60,86 @@ void AnalyticsManager::Awake() {
   if (auto* engine = engine::Engine::Current()) engine->DontDestroyOnLoad(gameObject());
 }
 
-void AnalyticsManager::Start() {}
+void AnalyticsManager::Start() {
+  if (bSubscribeOnStart && Adwright::AdsManager::Existing()) ListenToAds(true);
+}
 
-void AnalyticsManager::OnDestroy() {}
+void AnalyticsManager::OnDestroy() {
+  ListenToAds(false);
+}
+
+void AnalyticsManager::ListenToAds(bool on) {
+  if (on) {
+    Adwright::AdsManager* ads = Adwright::AdsManager::Existing();
+    if (!ads || listenedAds_) return;
+    listenedAds_.Reset(ads);
+    ads->OnAdAvailable.Add(this, &AnalyticsManager::OnAdAvailable);
+    ads->OnAdStarted.Add(this, &AnalyticsManager::OnAdStarted);
+    ads->OnAdShown.Add(this, &AnalyticsManager::OnAdShown);
+    ads->OnAdDisplayError.Add(this, &AnalyticsManager::OnAdDisplayError);
+    return;
+  }
+  if (Adwright::AdsManager* ads = listenedAds_.get()) {
+    ads->OnAdAvailable.Remove(this, &AnalyticsManager::OnAdAvailable);
+    ads->OnAdStarted.Remove(this, &AnalyticsManager::OnAdStarted);
+    ads->OnAdShown.Remove(this, &AnalyticsManager::OnAdShown);
+    ads->OnAdDisplayError.Remove(this, &AnalyticsManager::OnAdDisplayError);
+  }
+  listenedAds_.Reset();
+}
+
+AppMetricaComp* AnalyticsManager::ReadyMetrica() const {
+  if (!g_instance) {
+    engine::Log::Error("[Kelvora] Analytics Manager doesn't exist!");
+    return nullptr;
+  }
+  AppMetricaComp* metrica = appMetricaComp.get();
+  if (!metrica || !metrica->initialized()) {
+    engine::Log::Error("[Kelvora] AppMetrica was not initialized!");
+    return nullptr;
+  }
+  return metrica;
+}
+
+void AnalyticsManager::SendAdEvent(const char* name, const Adwright::AdEventInfo& info) {
+  AppMetricaComp* metrica = ReadyMetrica();
+  if (!metrica) return;
+  const char* type = info.adType == Adwright::AdType::REWARDED ? "rewarded"
+                     : info.adType == Adwright::AdType::BANNER ? "banner"
+                                                               : "interstitial";
+  metrica->SendEvent(name,
+                     {{"ad_type", type},
+                      {"placement", info.placement},
+                      {"connection", info.hasConnection ? 1 : 0},
+                      {"result", info.result}},
+                     false);
+}
+
+void AnalyticsManager::OnAdAvailable(const Adwright::AdEventInfo& info) {
+  SendAdEvent("video_ads_available", info);
+}
+
+void AnalyticsManager::OnAdStarted(const Adwright::AdEventInfo& info) {
+  SendAdEvent("video_ads_started", info);
+}
+
+void AnalyticsManager::OnAdShown(const Adwright::AdEventInfo& info) {
+  SendAdEvent("video_ads_watch", info);
+}
+
+void AnalyticsManager::OnAdDisplayError(const platform::AdInfo& ad, const platform::AdError& error,
+                                        const Adwright::AdEventInfo& info) {
+  AppMetricaComp* metrica = ReadyMetrica();
+  if (!metrica) return;
+  auto orNull = [](const std::string& s) { return s.empty() ? std::string("NULL") : s; };
+  metrica->SendEvent("ad_display_error",
+                     {{"network", ad.networkName.empty() ? std::string("unknown") : ad.networkName},
+                      {"error_message", orNull(error.message)},
+                      {"error_code", error.CodeName()},
+                      {"ad_load_failure_info", orNull(error.adLoadFailureInfo)},
+                      {"placement", info.placement}},
+                     false);
+}
 
 void AnalyticsManager::InitAnalytics() {
   if (analyticsInitialized_) {

@@ -2,9 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/monetization/AdEventInfo.h"
 #include "game/monetization/publisher/AppMetricaComp.h"
 #include "game/monetization/publisher/AppsFlyerComp.h"
 #include "platform/StoreProduct.h"
+
+namespace Adwright {
+class AdsManager;
+}
 
 namespace KelvoraAnalytics {
 
@@ -32,7 +37,19 @@ class AnalyticsManager : public engine::Behaviour {
   engine::Ref<AppsFlyerComp> appsFlyerComp;
 
  private:
+  // The ads manager's events, each to its metrics event.
+  void OnAdAvailable(const Adwright::AdEventInfo& info);
+  void OnAdStarted(const Adwright::AdEventInfo& info);
+  void OnAdShown(const Adwright::AdEventInfo& info);
+  void OnAdDisplayError(const platform::AdInfo& ad, const platform::AdError& error,
+                        const Adwright::AdEventInfo& info);
+  void SendAdEvent(const char* name, const Adwright::AdEventInfo& info);
+  // The metrics component when the events may go out; logs why not otherwise.
+  AppMetricaComp* ReadyMetrica() const;
+  void ListenToAds(bool on);
+
   bool analyticsInitialized_ = false;
+  engine::Ref<Adwright::AdsManager> listenedAds_;
 };
 
 }  // namespace KelvoraAnalytics

@@ -18,12 +18,48 @@ void AppMetricaComp::Fields(engine::FieldVisitor& v) {
 
 void AppMetricaComp::Init() {
   hasClient_ = platform::MetricsService::ClientAvailable();
+  adListeners_.clear();
+  platform::AdMediation& ads = platform::AdMediation::Current();
+  if (bSendAdRevenue)
+    adListeners_ = ads.ListenToRevenue(
+        [this](const std::string&, const platform::AdInfo& info) { OnAdRevenuePaid(info); });
+  if (bSendLatencyEvents) {
+    auto loaded = [this](const std::string&, const platform::AdInfo& info) {
+      SendLatency("on_ad_loaded", info.waterfall, info.format);
+    };
+    auto failed = [this](platform::AdFormat format) {
+      return [this, format](const std::string&, const platform::AdError& error) {
+        SendLatency("on_ad_load_fail", error.waterfall, format);
+      };
+    };
+    adListeners_.push_back(ads.interstitial.loaded.AddLambda(loaded));
+    adListeners_.push_back(ads.rewarded.loaded.AddLambda(loaded));
+    adListeners_.push_back(ads.banner.loaded.AddLambda(loaded));
+    adListeners_.push_back(ads.interstitial.loadFailed.AddLambda(failed(platform::AdFormat::Interstitial)));
+    adListeners_.push_back(ads.rewarded.loadFailed.AddLambda(failed(platform::AdFormat::Rewarded)));
+    adListeners_.push_back(ads.banner.loadFailed.AddLambda(failed(platform::AdFormat::Banner)));
+  }
   initialized_ = true;
 }
 
 void AppMetricaComp::OnDestroy() {
+  adListeners_.clear();
   initialized_ = false;
   hasClient_ = false;
+}
+
+void AppMetricaComp::OnAdRevenuePaid(const platform::AdInfo& info) {
+  if (info.revenue > 0.0 && hasClient_)
+    platform::MetricsService::Current().ReportAdRevenue(info.revenue, "USD");
+}
+
+void AppMetricaComp::SendLatency(const char* name, const platform::AdWaterfallInfo& waterfall,
+                                 platform::AdFormat format) {
+  SendEvent(name,
+            {{"latency", LatencyBucket(waterfall.latencyMillis)},
+             {"waterfall_name", waterfall.testName},
+             {"ad_type", platform::AdFormatName(format)}},
+            false);
 }
 
 void AppMetricaComp::SendEvent(std::string_view name, const platform::EventParams& params, bool flushNow) {

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Connection.h"
+#include "platform/AdMediation.h"
 #include "platform/EventParams.h"
 
 namespace KelvoraAnalytics {
@@ -30,8 +33,12 @@ class AppMetricaComp : public engine::Behaviour {
   bool bLogEventsOnDevice = false;
 
  private:
+  void SendLatency(const char* name, const platform::AdWaterfallInfo& waterfall, platform::AdFormat format);
+  void OnAdRevenuePaid(const platform::AdInfo& info);
+
   bool initialized_ = false;
   bool hasClient_ = false;
+  std::vector<engine::ScopedConnection> adListeners_;
 };
 
 }  // namespace KelvoraAnalytics

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "platform/AdMediation.h"
 #include "platform/AttributionService.h"
 
 namespace KelvoraAnalytics {
@@ -23,10 +24,16 @@ void AppsFlyerComp::Init() {
   sdk.EnableTcfDataCollection(true);
   sdk.Start();
   sdk.StartAdRevenue(bIsDebug);
+  revenueListeners_ = platform::AdMediation::Current().ListenToRevenue(
+      [](const std::string& adUnitId, const platform::AdInfo& info) {
+        platform::AttributionService::Current().LogAdRevenue(info.networkName, info.revenue, "USD",
+                                                             {{"custom_AdUnitIdentifier", adUnitId}});
+      });
   initialized_ = true;
 }
 
 void AppsFlyerComp::OnDestroy() {
+  revenueListeners_.clear();
   initialized_ = false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Connection.h"
 
 namespace KelvoraAnalytics {
 
@@ -23,6 +25,7 @@ class AppsFlyerComp : public engine::Behaviour {
 
  private:
   bool initialized_ = false;
+  std::vector<engine::ScopedConnection> revenueListeners_;
 };
 
 }  // namespace KelvoraAnalytics

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/monetization/AdsManager.h"
 #include "game/monetization/publisher/AnalyticsManager.h"
 #include "platform/StoreReceipt.h"
 
@@ -182,6 +183,7 @@ platform::PurchaseProcessingResult MobileInAppPurchaser::ProcessPurchase(
     if (!product.transactionID.empty()) reported_.insert(product.transactionID);
     KelvoraAnalytics::AnalyticsManager::OnPayment(product);
   }
+  if (Adwright::AdsManager* ads = Adwright::AdsManager::Existing()) ads->OnPurchase();
   return platform::PurchaseProcessingResult::Complete;
 }
 

@@ -118,6 +118,66 @@ TEST_F(TriggerFixture, ContactEndsWhenTheTriggerIsDisabledOrDestroyed) {
   EXPECT_EQ(log, want);
 }
 
+// Which collider counts as a moving body is remembered between steps; gaining or losing the
+// body on the object or a parent, or moving under or out of a body, must still count.
+TEST_F(TriggerFixture, ABodyGainedOrLostOnTheObjectOrAParentCountsAtTheNextStep) {
+  MakeZone("zone", {0, 0, 0});
+  GameObject* cart = world.Create("cart");
+  GameObject* box = GameObject::Create("box", cart->transform());
+  box->AddComponent<SphereCollider>()->radius = 0.2f;
+  world.Step(2);
+  EXPECT_TRUE(log.empty()) << "no body: static scenery";
+  Rigidbody* body = cart->AddComponent<Rigidbody>();
+  world.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{"zone enter box"});
+  log.clear();
+  Object::Destroy(body);
+  world.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{"zone exit box"});
+  log.clear();
+  GameObject* truck = world.Create("truck");
+  truck->AddComponent<Rigidbody>();
+  box->transform()->SetParent(truck->transform(), true);
+  world.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{"zone enter box"});
+  log.clear();
+  box->transform()->SetParent(cart->transform(), true);
+  world.Step(2);
+  EXPECT_EQ(log, std::vector<std::string>{"zone exit box"});
+}
+
+// Capsules against a box turned 45 degrees (its corners 1.41 out), at the edge of touching:
+// the capsule's core is found nearest whether at an end or in the middle.
+TEST_F(TriggerFixture, CapsulesTouchTurnedBoxesByTheirTrueVolume) {
+  struct Case {
+    const char* what;
+    Vector3 at;
+    Vector3 euler;  // of the capsule
+    bool touches;
+  };
+  const Case cases[] = {
+      {"upright, just clear of a corner", {1.8f, 0, 0}, {0, 0, 0}, false},
+      {"upright, into a face", {1.2f, 0, 0}, {0, 0, 0}, true},
+      {"lying across the top", {0, 1.25f, 0}, {0, 0, 90}, true},
+      {"lying just above the top", {0, 1.35f, 0}, {0, 0, 90}, false},
+      {"lying, one end into the corner", {1.8f, 0, 0}, {0, 0, 90}, true},
+      {"lying past the corner, only its middle near", {1.55f, 0, 0}, {90, 0, 0}, true},
+      {"lying past the corner, clear", {1.8f, 0, 0}, {90, 0, 0}, false},
+  };
+  GameObject* zone = MakeZone("zone", {0, 0, 0})->gameObject();
+  zone->transform()->SetEulerAngles({0, 45, 0});
+  for (const Case& c : cases) {
+    GameObject* body = MakeBody("body", c.at);
+    body->transform()->SetEulerAngles(c.euler);
+    body->GetComponent<CapsuleCollider>()->height = 2.0f;
+    world.Step(2);
+    EXPECT_EQ(!log.empty(), c.touches) << c.what;
+    Object::Destroy(body);
+    world.Step();
+    log.clear();
+  }
+}
+
 TEST_F(TriggerFixture, ShapesOverlapByTheirTrueVolumeNotTheirBounds) {
   // A rotated box and a sphere whose bounds overlap but whose volumes don't.
   GameObject* zone = MakeZone("zone", {0, 0, 0})->gameObject();

@@ -5,9 +5,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
+#include "game/characters/Player.h"
 #include "game/framework/SaveKeys.h"
 #include "game/monetization/Analytics.h"
 #include "game/shop/NewArea.h"
+#include "game/shop/Wallet.h"
+#include "game/shop/ZoneREF.h"
+#include "game/shop/ZonesRegistry.h"
 #include "platform/EventLogService.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
@@ -111,6 +115,35 @@ TEST_F(AnalyticsTest, LevelReportsWaitInRealTimeAndTakeTheNewestArea) {
   ASSERT_EQ(Metrics().size(), 3u);
   EXPECT_EQ(Metrics()[2].name, "level_start");
   EXPECT_EQ(LevelOf(Metrics()[2]), 1);
+}
+
+// The buy zones and upgrades hand over what they are; the facade names it and adds the money
+// the player has left.
+TEST_F(AnalyticsTest, TypedBuysNameZonesByTheirRegistryCountAndReadThePlayersWallet) {
+  auto wallet = std::make_shared<Wallet>(420);
+  world.Create("Player")->AddComponent<Player>()->InitPlayer(wallet, nullptr, nullptr, nullptr);
+  ZonesRegistry registry;
+  auto zone = [&](const char* name, ZoneType type) {
+    auto* z = world.Create(name)->AddComponent<ZoneREF>();
+    z->_typeZone = type;
+    return z;
+  };
+  ZoneREF* shelf = zone("BuyZoneShelf", ZoneType::ToysShelfBlue);
+  ZoneREF* cash = zone("BuyZoneCash", ZoneType::CashMachine);
+  registry.Register(zone("ShelfBlue", ZoneType::ToysShelfBlue));
+  analytics->SendZoneBuy(*shelf, 150);
+  analytics->SendZoneBuy(*cash, 300, ZonePayment::RewardedAd);
+  wallet->AddMoney(-20);
+  analytics->SendUpgradeBuy(UpgradeType::CarrierStack, 3, 90);
+  const auto sent = Metrics("Buy");
+  ASSERT_EQ(sent.size(), 3u);
+  const std::vector<std::pair<std::string, int>> expected{
+      {"BuyZoneShelf_1", 420}, {"BuyZoneCash_-1", 420}, {"CarrierStack_3", 400}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(std::get<std::string>(*sent[i].params.Find("Name")), expected[i].first);
+    EXPECT_EQ(std::get<int>(*sent[i].params.Find("Remains money")), expected[i].second);
+  }
+  EXPECT_EQ(std::get<std::string>(*sent[1].params.Find("Paid with")), "Rewarded ad");
 }
 
 TEST_F(AnalyticsTest, BuyEventsNameTheItemAndTheTimeSinceStart) {
