@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the UI's simple sprites (joystick base and knob, arrows) as RGBA PNGs under data/assets/sprites/.
+"""Makes the UI's simple sprites (joystick base and knob, arrows, the no-ads icon) as RGBA PNGs under data/assets/sprites/.
 
 Plain Python (zlib and struct) so it runs anywhere; the files are committed and the build never
 runs it. Edges are anti-aliased by coverage.
@@ -60,6 +60,34 @@ def arrow(size, rgb, up):
     return pixel
 
 
+def no_ads(size):
+    """The no-ads offer's icon: a dark "ad" screen with a play mark under a red no-entry sign."""
+    c = size / 2.0
+    r = size * 0.46
+    ring = size * 0.08
+    red = (214, 69, 65)
+
+    def pixel(x, y):
+        d = math.hypot(x - c, y - c)
+        # The ring and the slash (top left to bottom right) inside it.
+        on_ring = max(0.0, min(1.0, ring / 2 - abs(d - (r - ring / 2)) + 0.5))
+        slash = abs((x - c) - (y - c)) / math.sqrt(2.0)
+        on_slash = max(0.0, min(1.0, ring / 2 - slash + 0.5)) if d < r - ring / 2 else 0.0
+        red_cover = max(on_ring, on_slash)
+        if red_cover > 0.0:
+            return bytes([red[0], red[1], red[2], int(255 * red_cover)])
+        # The screen: a dark box with a white play mark.
+        bx, by = abs(x - c), abs(y - c)
+        if bx < size * 0.26 and by < size * 0.19 and d < r - ring:
+            tri = (x - c + size * 0.08) / (size * 0.2)
+            if 0.0 <= tri <= 1.0 and abs(y - c) < (1.0 - tri) * size * 0.11:
+                return bytes([255, 255, 255, 255])
+            return bytes([60, 70, 90, 255])
+        return bytes([0, 0, 0, 0])
+
+    return pixel
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "assets", "sprites")
     os.makedirs(out, exist_ok=True)
@@ -68,6 +96,7 @@ def main():
     png(os.path.join(out, "Circle.png"), 64, disc(64, (255, 255, 255), 1.0))
     png(os.path.join(out, "ArrowUp.png"), 64, arrow(64, (255, 255, 255), True))
     png(os.path.join(out, "ArrowDown.png"), 64, arrow(64, (255, 255, 255), False))
+    png(os.path.join(out, "NoAds.png"), 128, no_ads(128))
 
 
 if __name__ == "__main__":

@@ -147,7 +147,17 @@ engine::Transform* CustomerSpawner::NearestSpawnPoint(const engine::Transform* f
 
 void CustomerSpawner::RemoveCustomer(CustomerBOT* customer) {
   auto it = std::find(customers.begin(), customers.end(), customer);
-  if (it != customers.end()) customers.erase(it);
+  if (it == customers.end()) return;
+  if (Wallet* wallet = customer->GetWallet())
+    takenFromDeparted += CustomerBOT::kWalletMoney - wallet->Balance();
+  customers.erase(it);
+}
+
+int CustomerSpawner::MoneyTakenFromCustomers() const {
+  int taken = takenFromDeparted;
+  for (const auto& c : customers)
+    if (c && c->GetWallet()) taken += CustomerBOT::kWalletMoney - c->GetWallet()->Balance();
+  return taken;
 }
 
 std::vector<CustomerBOT*> CustomerSpawner::Customers() const {

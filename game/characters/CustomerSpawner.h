@@ -47,6 +47,9 @@ class CustomerSpawner {
   int ShelfCount() const { return static_cast<int>(shelves.size()); }
   // Living customers, in spawn order.
   std::vector<CustomerBOT*> Customers() const;
+  // What the customers have paid out of their wallets so far, those still in the shop
+  // included: the shop's takings, to square the books against the money in the shop.
+  int MoneyTakenFromCustomers() const;
 
  private:
   CustomerBOT* Spawn(engine::Transform* point, std::vector<PortableType> list);
@@ -59,4 +62,5 @@ class CustomerSpawner {
   std::vector<engine::Ref<CustomerBOT>> customers;
   float nextSpawnDelay = 0.0f;
   std::vector<engine::Ref<StorageZone>> shelves;
+  int takenFromDeparted = 0;
 };

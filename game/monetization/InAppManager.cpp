@@ -16,6 +16,7 @@ using Kelvora::InApps::MobileInAppPurchaser;
 
 void InAppManager::Fields(engine::FieldVisitor& v) {
   Behaviour::Fields(v);
+  v.Field("_offerWindow", _offerWindow);
   v.Field("_noAdsButton", _noAdsButton);
   v.Field("_restorePurchases", _restorePurchases);
 }
@@ -39,9 +40,21 @@ void InAppManager::RefreshPrice() {
 
 void InAppManager::ShowNoAdsOffer() {
   RefreshPrice();
-  // The store's own confirmation, which names the product and its price, stands for the
-  // offer until the game has its offer window.
-  BuyNoAds();
+  OfferWindow* window = _offerWindow.get();
+  if (!window) {
+    // The store's own confirmation still names the product and its price: the button works.
+    engine::Log::Warning(
+        "InAppManager: field \"_offerWindow\" is empty; the no-ads purchase opens without its offer");
+    BuyNoAds();
+    return;
+  }
+  engine::Ref<InAppManager> self(this);
+  window->ShowOffer(
+      _noAdsButton ? _noAdsButton->_sprite.get() : nullptr, "", kOfferText, priceText, true, kOfferDuration,
+      [self] {
+        if (self) self->BuyNoAds();
+      },
+      nullptr);
 }
 
 void InAppManager::BuyNoAds() {

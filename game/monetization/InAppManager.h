@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/monetization/NoAdsButton.h"
+#include "game/ui/OfferWindow.h"
 #include "platform/StoreProduct.h"
 
 namespace Refactoring::InApp {
@@ -16,6 +17,8 @@ namespace Refactoring::InApp {
 class InAppManager : public engine::Behaviour {
  public:
   static constexpr const char* kNoAdsProductId = "net.ferrowen.stallgame_no.ads";
+  static constexpr const char* kOfferText = "Turn off ads";
+  static constexpr const char* kOfferDuration = "FOREVER!";
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -27,6 +30,7 @@ class InAppManager : public engine::Behaviour {
   void OnPurchase(const platform::StoreProduct* product);
   void ApplyNoAds();
 
+  engine::Ref<OfferWindow> _offerWindow;
   engine::Ref<NoAdsButton> _noAdsButton;
   engine::Ref<engine::Button> _restorePurchases;
   std::string priceText;

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/PoolStorage.h"
 #include "game/framework/SaveWriter.h"
+#include "game/shop/Money.h"
 
 ENGINE_REGISTER_COMPONENT(MoneySpawnerZone);
 
@@ -36,9 +37,14 @@ engine::Routine MoneySpawnerZone::Income(int count, float delay) {
         engine::Log::Error("MoneySpawnerZone " + name() + ": no money pool in this scene");
         break;
       }
-      PooledObject* bill = pools->GetMoney();
+      auto* bill = dynamic_cast<Money*>(pools->GetMoney());
+      if (!bill) continue;
       if (engine::Transform* at = _moneySpawnPoint.get()) bill->transform()->SetPosition(at->position());
-      container->TryAddItem(dynamic_cast<Item*>(bill));
+      // A bill the pile refuses goes straight back, or it would stand about outside the pool.
+      if (container->TryAddItem(bill))
+        incomeMade += bill->value();
+      else
+        bill->ReturnToPool();
     }
   }
 }

@@ -17,6 +17,10 @@ class MoneySpawnerZone : public StorageZone {
   engine::Ref<engine::Transform> _moneySpawnPoint;
   engine::Ref<engine::Image> _filledImage;
 
+  // The value of the bills this zone has made since it started: money that enters the shop
+  // here, to square the books.
+  int IncomeMade() const { return incomeMade; }
+
  protected:
   void AfterStorageInit() override;
 
@@ -25,4 +29,5 @@ class MoneySpawnerZone : public StorageZone {
   void SaveCount(int count);
 
   ImageFillTimer fillTimer;
+  int incomeMade = 0;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/testing/World.h"
+#include "tests/app/ToyshopProcess.h"
 
 namespace {
 
@@ -85,30 +86,8 @@ TEST(CommandLineTest, OutputFilesAreTriedAtTheStartAndLeftAsTheyWere) {
   EXPECT_EQ(kept, "old picture");
 }
 
-struct ProcessResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return out + "'";
-}
-
-ProcessResult RunToyshop(const std::vector<std::string>& args) {
-  std::string command = Quote(TOYSHOP_EXE);
-  for (const auto& a : args) command += " " + Quote(a);
-  command += " 2>&1";
-  ProcessResult run;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buf[512];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) run.output.append(buf, n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using toyshoptest::ProcessResult;
+using toyshoptest::RunToyshop;
 
 // What a player's shell sees: the exit code and the one line that says why.
 TEST(ToyshopExecutableTest, ExitCodesAndMessages) {

@@ -54,3 +54,25 @@ TEST(PlayerInShopTest, TheStickWalksThePlayerUnderTheCameraAndTheLabelShowsTheBa
 }
 
 }  // namespace
+
+namespace {
+
+// The shop's doorway is open for the customers' doors but ends at the street: a player pushing
+// out through it, or along the front wall, stays on the floor instead of falling off the world.
+TEST(PlayerInShopTest, ThePlayerCannotWalkOutOfTheShop) {
+  engine::testing::World world;
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  const engine::Vector3 directions[] = {
+      {0, 0, -1}, {-0.3f, 0, -1}, {0.3f, 0, -1}, {-1, 0, -0.2f}, {1, 0, -0.2f}};
+  for (const engine::Vector3& d : directions) {
+    ASSERT_TRUE(play.WalkTo({0, 0, -17}, 0.5f));
+    play.Tilt(d, 8.0f);
+    play.LetGo();
+    const engine::Vector3 at = play.playerPosition();
+    EXPECT_GT(at.z, -20.0f) << "pushed towards " << d.x << ", " << d.z;
+    EXPECT_NEAR(at.y, 0.0f, 0.2f) << "pushed towards " << d.x << ", " << d.z;
+  }
+}
+
+}  // namespace

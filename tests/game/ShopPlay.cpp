@@ -18,6 +18,7 @@
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
+#include "game/framework/SceneController.h"
 #include "game/shop/ZonesCompositeRoot.h"
 #include "game/ui/GDPRWindow.h"
 #include "platform/AdMediation.h"
@@ -85,19 +86,28 @@ bool ShopPlay::Start(float maxSeconds, bool acceptConsent) {
 }
 
 bool ShopPlay::AcceptConsentIfAsked(float maxSeconds) {
-  engine::GameObject* window = engine::GameObject::Find("ConsentWindow");
-  GDPRWindow* consent = window ? window->GetComponent<GDPRWindow>() : nullptr;
+  GDPRWindow* consent = Find<GDPRWindow>("ConsentWindow");
   if (!consent || !consent->_armOnAwake || !consent->_canvas || !consent->_acceptButton) return true;
   // The window decides when the ad SDK is up; a run whose SDK never comes up is never asked.
   StandUntil([] { return platform::AdMediation::Current().IsInitialized(); }, maxSeconds);
   Step();
   if (!consent->_canvas->enabled()) return true;
-  engine::Vector2 at;
   engine::Canvas::ForceUpdateCanvases();
-  if (!engine::InputDriver::ScreenCenterOf(consent->_acceptButton->gameObject(), at)) return false;
-  Tap(at);
+  if (!TapElement(consent->_acceptButton->gameObject())) return false;
   Stand(GDPRWindow::kFadeSeconds + 0.1f);
   return !consent->_canvas->enabled();
+}
+
+bool ShopPlay::Restart(float maxSeconds) {
+  SceneController* scenes = FrameworkServices::GetSceneController();
+  if (!scenes) return false;
+  engine::Ref<Player> before(player());
+  scenes->ReloadGame();
+  return StandUntil(
+      [&before] {
+        return !before && Player::Instance.get() != nullptr && !engine::GameObject::Find("LoadScreen");
+      },
+      maxSeconds);
 }
 
 Player* ShopPlay::player() const {
@@ -105,8 +115,7 @@ Player* ShopPlay::player() const {
 }
 
 ZonesCompositeRoot* ShopPlay::zones() const {
-  engine::GameObject* go = engine::GameObject::Find("Zones");
-  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
+  return Find<ZonesCompositeRoot>("Zones");
 }
 
 engine::Vector3 ShopPlay::playerPosition() const {

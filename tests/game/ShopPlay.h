@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/InputRecording.h"
@@ -20,6 +21,13 @@ class GameObject;
 }  // namespace engine
 
 namespace shopplay {
+
+// The component of the scene object with that name ("Zones", "ConsentWindow"), or null.
+template <class T>
+T* Find(const char* objectName) {
+  engine::GameObject* go = engine::GameObject::Find(objectName);
+  return go ? go->GetComponent<T>() : nullptr;
+}
 
 // Plays the real game headless like a finger on the phone: the boot scene starts the shop,
 // and every move goes through the on-screen joystick, so a whole-game test walks where a
@@ -39,6 +47,9 @@ class ShopPlay {
   // A new player is asked for consent once the ad SDK is up: taps its accept button as a
   // player would and waits for the window to fade. False when the window stays in the way.
   bool AcceptConsentIfAsked(float maxSeconds = 5.0f);
+  // Reloads the shop from the store, as the game does when it restarts; false when the new
+  // shop is not up within the time. A test writes the keys of the game it wants, then restarts.
+  bool Restart(float maxSeconds = 10.0f);
 
   Player* player() const;
   // The shop floor's zones root (its `_zones` list), or none before the shop is up.

@@ -7,7 +7,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/monetization/InAppManager.h"
+#include "game/monetization/NoAdsButton.h"
 #include "game/ui/GDPRWindow.h"
+#include "game/ui/OfferWindow.h"
 #include "game/ui/RateUsWindow.h"
 #include "game/ui/SettingsPopup.h"
 #include "platform/PlayerPrefs.h"
@@ -70,6 +73,31 @@ TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOve
   EXPECT_GT(Brightness(rate, 100, 330), 3 * 200) << "the rate-us panel in the middle";
   // Above the banner strip, which stays over everything.
   EXPECT_LT(Brightness(rate, 20, 200), Brightness(panel, 20, 200)) << "the game darkens behind it";
+}
+
+// After the tutorial the no-ads button sits at the right of the screen; its offer names the price the
+// store gave and says how long it lasts, without the ad mark of the ad offers.
+TEST_F(WindowTest, TheNoAdsButtonAndItsOfferOverTheShop) {
+  ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
+  world->RunFor(4.5f);
+  auto* button = Find<Refactoring::InApp::NoAdsButton>();
+  auto* offer = Find<OfferWindow>();
+  ASSERT_TRUE(button && offer);
+  button->Show();
+  world->RunFor(0.6f);
+  Keep(Frame(), "no-ads-button.png");
+
+  button->_openPopupButton->Press();
+  world->RunFor(0.6f);
+  const auto shot = Frame();
+  Keep(shot, "no-ads-offer.png");
+  ASSERT_TRUE(offer->isShowing);
+  EXPECT_EQ(offer->_offerText->text(), "Turn off ads");
+  EXPECT_EQ(offer->_mainButtonText->text(), "$2.99");
+  EXPECT_EQ(offer->_durationText->text(), "FOREVER!");
+  EXPECT_FALSE(offer->_videoImage->gameObject()->activeSelf());
+  EXPECT_EQ(offer->_icon->sprite(), button->_sprite.get());
+  EXPECT_GT(Brightness(shot, 270, 480), 3 * 150) << "the light panel in the middle";
 }
 
 }  // namespace

@@ -19,9 +19,12 @@ TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
   SaveWriter::SetBoughtZones({0, 1, 2});
   SaveWriter::SetCashMachine(1, 8);
   SaveWriter::SetZoneCost(3, 25);
-  ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
-  world->RunFor(4.0f);
-  ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
+  SaveWriter::SetTutorialStage(100);  // past the tutorial, so no hint covers the floor
+  shopplay::ShopPlay play(*world);
+  ASSERT_TRUE(play.Start());
+  // In front of the till, off its pad: the red shelf's and the cashier's prices and the bills in view.
+  ASSERT_TRUE(play.WalkTo({4.2f, 0, -17.6f}, 0.5f));
+  world->RunFor(1.0f);
   auto shot = Frame();
   std::filesystem::create_directories("build/screenshots");
   std::string error;
@@ -42,6 +45,7 @@ TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
 TEST_F(WindowTest, ALineMakesItsToyPartByPart) {
   SaveWriter::SetBoughtZones({0, 1, 2});
   SaveWriter::SetBoughtToys({0});
+  SaveWriter::SetTutorialStage(100);
   shopplay::ShopPlay play(*world);
   ASSERT_TRUE(play.Start());
   ConveyorREF* line = nullptr;

@@ -198,6 +198,35 @@ TEST(CustomerSpawnerTest, SpawnNowTheCapAndTheDoors) {
       << "an unopened door doesn't count";
 }
 
+// The spawner's books: what its customers paid counts while they are inside and after they have
+// gone, and matches the money that reached the till.
+TEST(CustomerSpawnerTest, TheTakingsOfCustomersInsideAndGone) {
+  engine::testing::World world;
+  SmallShop shop(world);
+  shop.Shelf(PortableType::RedToy, {-6, 0, 0}, 4);
+  auto* cash = shop.Till({0, 0, 6});
+  shop.cashMarker->SetAttended();
+  shop.Spawner();
+  world.Step();
+  shop.spawner->SpawnNow();
+  ASSERT_EQ(shop.spawner->Customers().size(), 1u);
+  engine::Ref<CustomerBOT> first(shop.spawner->Customers()[0]);
+  first->_chanceToTakeGiftBox = 0.0f;
+  world.RunFor(30.0f);
+  ASSERT_FALSE(first) << "paid and gone";
+  EXPECT_EQ(shop.spawner->MoneyTakenFromCustomers(), 10);
+  shop.spawner->SpawnNow();
+  engine::Ref<CustomerBOT> second(shop.spawner->Customers()[0]);
+  second->_chanceToTakeGiftBox = 0.0f;
+  for (int i = 0; i < 60 * 30 && second; ++i) {
+    world.Step();
+    ASSERT_EQ(shop.spawner->MoneyTakenFromCustomers(), 5 * cash->Count())
+        << "every bill the customer parts with is in the till";
+  }
+  EXPECT_FALSE(second);
+  EXPECT_EQ(shop.spawner->MoneyTakenFromCustomers(), 20);
+}
+
 }  // namespace
 
 namespace {

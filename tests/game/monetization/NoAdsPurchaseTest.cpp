@@ -13,6 +13,7 @@
 #include "game/monetization/NoAdsButton.h"
 #include "game/monetization/publisher/AnalyticsManager.h"
 #include "game/monetization/publisher/MobileInAppPurchaser.h"
+#include "game/ui/OfferWindow.h"
 #include "platform/AttributionService.h"
 #include "platform/MetricsService.h"
 #include "platform/PlayerPrefs.h"
@@ -55,6 +56,8 @@ class NoAdsPurchaseTest : public ::testing::Test {
     manager = ui->AddComponent<InAppManager>();
     manager->_noAdsButton.Reset(noAdsButton);
     manager->_restorePurchases.Reset(restoreButton);
+    offer = world.Create("Offer")->AddComponent<OfferWindow>();
+    manager->_offerWindow.Reset(offer);
   }
   void StartAndWaitForStore() {
     manager->InitPurchases();
@@ -79,6 +82,7 @@ class NoAdsPurchaseTest : public ::testing::Test {
   NoAdsButton* noAdsButton = nullptr;
   engine::Button* openButton = nullptr;
   engine::Button* restoreButton = nullptr;
+  OfferWindow* offer = nullptr;
 };
 
 TEST_F(NoAdsPurchaseTest, AConfirmedPurchaseSwitchesAdsOffAndIsReportedOnce) {
@@ -86,6 +90,9 @@ TEST_F(NoAdsPurchaseTest, AConfirmedPurchaseSwitchesAdsOffAndIsReportedOnce) {
   EXPECT_TRUE(manager->priceText.empty());  // asked before the store answered
   openButton->Press();
   EXPECT_EQ(manager->priceText, "$2.99");
+  ASSERT_TRUE(offer->isShowing) << "the button opens the offer, not the store";
+  EXPECT_FALSE(StoreService::Current().purchaseOpen());
+  offer->Get();
   EXPECT_TRUE(StoreService::Current().purchaseOpen());
   world.Step(5);
   EXPECT_TRUE(SaveLoader::IsNoAdsBought());
@@ -123,6 +130,30 @@ TEST_F(NoAdsPurchaseTest, ACancelledOrDeclinedPurchaseChangesNothing) {
   EXPECT_EQ(Payments(), 0);
   EXPECT_TRUE(openButton->gameObject()->activeSelf());
   EXPECT_TRUE(StoreService::Current().ownership().purchases().empty());
+}
+
+TEST_F(NoAdsPurchaseTest, ADeclinedOfferBuysNothing) {
+  StartAndWaitForStore();
+  openButton->Press();
+  ASSERT_TRUE(offer->isShowing);
+  offer->Exit();
+  world.Step(5);
+  EXPECT_FALSE(offer->isShowing);
+  EXPECT_FALSE(StoreService::Current().purchaseOpen());
+  EXPECT_FALSE(SaveLoader::IsNoAdsBought());
+}
+
+// Opened before the store answered, the offer has no price and its purchase is refused.
+TEST_F(NoAdsPurchaseTest, AnOfferTakenBeforeTheStoreAnswersIsRefused) {
+  manager->InitPurchases();
+  openButton->Press();
+  EXPECT_TRUE(manager->priceText.empty());
+  offer->Get();
+  EXPECT_EQ(world.logs().Count(LogLevel::Error, "[MobileInAppPurchaser] BuyProductID FAIL. Not initialized."),
+            1);
+  world.RunFor(1.0f);
+  openButton->Press();
+  EXPECT_EQ(manager->priceText, "$2.99") << "opened later it has the store's price";
 }
 
 TEST_F(NoAdsPurchaseTest, BuyingBeforeTheStoreAnswersIsRefused) {

@@ -29,14 +29,8 @@ std::vector<std::int32_t> FirstArea() {
   return {0, 1, 2, 3, 4, 5, 6, 7};
 }
 
-ZonesCompositeRoot* ZonesRoot() {
-  engine::GameObject* go = engine::GameObject::Find("Zones");
-  return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
-}
-
 RateUsWindow* RateUs() {
-  engine::GameObject* go = engine::GameObject::Find("RateUsWindow");
-  return go ? go->GetComponent<RateUsWindow>() : nullptr;
+  return shopplay::Find<RateUsWindow>("RateUsWindow");
 }
 
 bool RateUsShown() {
@@ -73,7 +67,7 @@ class PlayedRunEventsTest : public ::testing::Test {
 
 TEST_F(PlayedRunEventsTest, OpeningTheSecondAreaAndBuyingInItIsLoggedAndAsksForARating) {
   ASSERT_TRUE(play.Start());
-  ZonesCompositeRoot* zones = ZonesRoot();
+  ZonesCompositeRoot* zones = play.zones();
   ASSERT_NE(zones, nullptr);
   auto zoneAt = [zones](std::size_t position) {
     return engine::Ref<BuyZoneREF>(dynamic_cast<BuyZoneREF*>(zones->_zones.at(position).get()));

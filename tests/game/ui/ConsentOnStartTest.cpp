@@ -11,8 +11,7 @@
 namespace {
 
 GDPRWindow* Consent() {
-  engine::GameObject* go = engine::GameObject::Find("ConsentWindow");
-  return go ? go->GetComponent<GDPRWindow>() : nullptr;
+  return shopplay::Find<GDPRWindow>("ConsentWindow");
 }
 
 // The real boot scene, up to the moment the ad SDK has come up.

@@ -239,6 +239,14 @@ TEST(UpgradesTest, TheUpgradeZoneOpensTheWindowAndLightsWhileSomethingIsAffordab
   EXPECT_TRUE(light->_ableToBuyVFX->activeSelf());
   shop.SetBalance(shop.Row(0)->Cost() - 1);
   EXPECT_FALSE(light->_ableToBuyVFX->activeSelf());
+  // Switched off it lets go of the rows; switched on again it waits for the next change.
+  light->SetEnabled(false);
+  shop.SetBalance(shop.Row(0)->Cost());
+  EXPECT_FALSE(light->_ableToBuyVFX->activeSelf());
+  light->SetEnabled(true);
+  EXPECT_FALSE(light->_ableToBuyVFX->activeSelf());
+  shop.SetBalance(shop.Row(0)->Cost() + 1);
+  EXPECT_TRUE(light->_ableToBuyVFX->activeSelf());
 
   auto* home = static_cast<engine::RectTransform*>(shop.popup->transform());
   const engine::Vector2 closed = home->anchoredPosition();
