@@ -382,12 +382,17 @@ def cash_template():
         shape("Screen", (0.6, 1.55, 0.1), (0.6, 0.35, 0.06), "#49D17D", rot=(-20, 0, 0)),
         shape("Drawer", (0.6, 1.05, -0.32), (0.7, 0.12, 0.06), "#F2C230"),
     ])
-    popup = world_canvas("FullCashPopup", (0, 2.6, 1.6), (260, 110), [
-        rect("Back", (260, 110), comps=[comp("Image", {"color": "#E5484D"})]),
-        text("Label", "FULL", (260, 110), 72),
-    ], rot=(40, 0, 0), id="fullPopup", active=False,
-        extra=[comp("TweenAnimation", {"animationType": "PunchScale", "endValue": [0.2, 0.2, 0.2],
-                                       "duration": 0.8, "loops": -1, "autoPlay": True})])
+    # The marker pops the sign in by scaling it from 0 to 1, then plays its punch: so the sign is
+    # the one inside the canvas (the canvas is scaled down to metres), and the punch waits for
+    # the marker, or it would shake a sign of no size.
+    popup = world_canvas("FullCashSign", (0, 2.6, 1.6), (260, 110), [
+        rect("FullCashPopup", (260, 110), id="fullPopup", active=False, comps=[
+            comp("Image", {"color": "#E5484D"}),
+            comp("TweenAnimation", {"animationType": "PunchScale", "endValue": [0.2, 0.2, 0.2],
+                                    "duration": 0.8, "loops": -1, "autoPlay": False})], children=[
+            text("Label", "FULL", (260, 110), 72),
+        ]),
+    ], rot=(40, 0, 0))
     root = obj("CashMachine", comps=[
         comp("StorageZone", dict(zone_base(1, "CashMachine"), **{
             "PortableType": "Money", "_places": place_refs(len(pts)), "_timeToPut": 0.1,
@@ -560,12 +565,16 @@ def buy_zone(z, effector_id):
              comp_id=f"price{i}"),
         text("Caption", caption, (220, 60), 34, "#2C3E50", anchored=(0, -70)),
     ], extra=[comp("ContainerZoneVisual", {"_countText": ref(f"price{i}")}, id=f"label{i}")])
-    ad = world_canvas("AdButton", (1.7, 0.9, 0.2), (130, 90), [
-        text("Label", "AD", (130, 90), 52),
-    ], rot=(45, 0, 0), active=False, id=f"ad{i}",
-        extra=[comp("Image", {"color": "#F39C12"}, id=f"adImage{i}"), comp("Button", {"targetGraphic": ref(f"adImage{i}")}, id=f"adButton{i}"),
-               comp("TweenAnimation", {"animationType": "PunchScale", "endValue": [0.15, 0.15, 0.15],
-                                       "duration": 1.0, "loops": -1, "autoPlay": False})])
+    # The button inside its canvas, as the till's sign: the zone scales it in to 1.
+    ad = world_canvas("AdSign", (1.7, 0.9, 0.2), (130, 90), [
+        rect("AdButton", (130, 90), active=False, id=f"ad{i}", comps=[
+            comp("Image", {"color": "#F39C12"}, id=f"adImage{i}"),
+            comp("Button", {"targetGraphic": ref(f"adImage{i}")}, id=f"adButton{i}"),
+            comp("TweenAnimation", {"animationType": "PunchScale", "endValue": [0.15, 0.15, 0.15],
+                                    "duration": 1.0, "loops": -1, "autoPlay": False})], children=[
+            text("Label", "AD", (130, 90), 52),
+        ]),
+    ], rot=(45, 0, 0))
     fields = {"_layerTrigger": ref(f"trigger{i}"), "_zoneVisual": ref(f"visual{i}"),
               "_interactOnlyWhenPlayerStopped": True, "_areaNumber": z["area"],
               "_typeZone": BOUGHT_TYPE[z["kind"]](z), "PortableType": "Money", "_places": [ref(f"slot{i}")],

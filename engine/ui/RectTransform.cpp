@@ -104,9 +104,11 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-  Sync();
+  // The parent's rectangle stays as it is: worked out once for both syncs.
+  const Rect pr = parentRect();
+  SyncIn(pr);
   anchoredPosition_ = p;
-  Sync();
+  SyncIn(pr);
 }
 
 void RectTransform::SetAnchorMin(Vector2 a) {
@@ -117,22 +119,25 @@ void RectTransform::SetAnchorMax(Vector2 a) {
 }
 
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
-  Sync();
+  const Rect pr = parentRect();
+  SyncIn(pr);
   anchorMin_ = mn;
   anchorMax_ = mx;
-  Sync();
+  SyncIn(pr);
 }
 
 void RectTransform::SetPivot(Vector2 p) {
-  Sync();
+  const Rect pr = parentRect();
+  SyncIn(pr);
   pivot_ = p;
-  Sync();
+  SyncIn(pr);
 }
 
 void RectTransform::SetSizeDelta(Vector2 s) {
-  Sync();
+  const Rect pr = parentRect();
+  SyncIn(pr);
   sizeDelta_ = s;
-  Sync();
+  SyncIn(pr);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -39,6 +39,10 @@ void PlayerCompositeRoot::ComposeRoot() {
     engine::Log::Warning("PlayerCompositeRoot: " + std::to_string(_places.size()) +
                          " stack places; the stack booster needs " +
                          std::to_string(PlayerMotor::kBoostedStackCapacity));
+  // Without flights, items handed to the player stay where they were and bills never get back
+  // to their pool.
+  if (!_movingItems)
+    engine::Log::Warning("PlayerCompositeRoot: no item-flight service; items reaching the player won't move");
   if (JoystickInputManager* input = FrameworkServices::GetJoystickInputManager()) {
     input->AddInputListener(JoystickInputManager::Listener(this, &PlayerCompositeRoot::OnJoystickInput));
     input->AddStopInputListener(JoystickInputManager::Listener(this, &PlayerCompositeRoot::OnJoystickStop));

@@ -2,10 +2,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Player.h"
+#include "game/framework/PoolStorage.h"
+#include "game/shop/Money.h"
+#include "game/shop/MovingItems.h"
 #include "game/shop/PlayerItemStack.h"
+#include "game/shop/ToyREF.h"
 #include "game/shop/Wallet.h"
 #include "tests/game/ShopPlay.h"
 
@@ -51,6 +57,33 @@ TEST(PlayerInShopTest, TheStickWalksThePlayerUnderTheCameraAndTheLabelShowsTheBa
   player->wallet()->AddMoney(1234 - player->GetMoney());
   EXPECT_EQ(label->text(), "1234");
   EXPECT_TRUE(play.SaveRecordingIfAsked("player-walk"));
+}
+
+// What reaches the player in the real shop flies there: a toy to its slot on the player's
+// stack, a bill to the pocket and back into the money pool, credited on the way.
+TEST(PlayerInShopTest, ItemsReachingThePlayerFlyToItAndBillsGoBackToThePool) {
+  engine::testing::World world;
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  Player* player = play.player();
+  ASSERT_NE(MovingItems::Instance, nullptr);
+  auto* toy =
+      engine::Instantiate(engine::Template::Load("templates/toys/BlueTeddy.json"))->GetComponent<ToyREF>();
+  ASSERT_NE(toy, nullptr);
+  toy->transform()->SetPosition(play.playerPosition() + engine::Vector3{3, 0, 3});
+  auto* bill = dynamic_cast<Money*>(PoolStorage::Instance->GetMoney());
+  ASSERT_NE(bill, nullptr);
+  const int before = player->GetMoney();
+  ASSERT_TRUE(player->itemStack()->TryAddItem(toy));
+  ASSERT_TRUE(player->itemStack()->TryAddItem(bill));
+  EXPECT_TRUE(MovingItems::Instance->IsFlying(toy));
+  EXPECT_TRUE(MovingItems::Instance->IsFlying(bill));
+  EXPECT_EQ(player->GetMoney(), before + bill->value());
+  play.Stand(1.5f);
+  EXPECT_LT(
+      engine::Vector3::Distance(toy->transform()->position(), player->itemStack()->Slots()[0]->position()),
+      0.01f);
+  EXPECT_FALSE(bill->gameObject()->activeSelf()) << "back in the pool";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
+#include "game/characters/Player.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/ConveyorREF.h"
+#include "game/shop/StorageZone.h"
 #include "game/shop/ZonesRegistry.h"
 #include "tests/game/ShopPlay.h"
 #include "tests/window/WindowFixture.h"
@@ -67,6 +69,30 @@ TEST_F(WindowTest, ALineMakesItsToyPartByPart) {
   std::filesystem::create_directories("build/screenshots");
   std::string error;
   ASSERT_TRUE(shot.WritePng("build/screenshots/line_making_toy.png", error)) << error;
+}
+
+// Walked onto the till by the stick, the player collects its bills: they fly into the player's
+// hands one after another and the balance climbs.
+TEST_F(WindowTest, ThePlayerCollectsTheTillsBills) {
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  SaveWriter::SetCashMachine(1, 15);
+  SaveWriter::SetTutorialStage(100);
+  shopplay::ShopPlay play(*world);
+  ASSERT_TRUE(play.Start());
+  auto* till = dynamic_cast<StorageZone*>(ZonesRegistry::Instance->Zones().at(1).get());
+  ASSERT_NE(till, nullptr);
+  ASSERT_EQ(till->Count(), 15);
+  const int before = play.player()->GetMoney();
+  // Its pad lies in front of the desk.
+  ASSERT_TRUE(play.WalkTo(till->transform()->position() + engine::Vector3{-0.5f, 0, -1.4f}, 0.3f));
+  ASSERT_TRUE(play.StandUntil([till] { return till->Count() <= 9; }, 5.0f));
+  auto shot = Frame();
+  std::filesystem::create_directories("build/screenshots");
+  std::string error;
+  ASSERT_TRUE(shot.WritePng("build/screenshots/player_collects_bills.png", error)) << error;
+  play.Stand(3.0f);
+  EXPECT_EQ(till->Count(), 0);
+  EXPECT_EQ(play.player()->GetMoney(), before + 15 * 5) << "15 bills of 5";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/World.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shop/BuyZoneEffector.h"
 #include "game/shop/BuyZoneREF.h"
 #include "game/shop/CashMachineMarker.h"
@@ -214,3 +217,35 @@ TEST_F(ShopLayoutTest, PricesRiseAlongEveryChain) {
 }
 
 }  // namespace
+
+// The till's full sign and every buy zone's ad button are popped in by scaling them from 0 to 1,
+// then their punch is played. Set to that scale, each must stay the size of a sign over its
+// zone, not of a canvas in pixels; a punch that played by itself would shake the sign at 0.
+TEST_F(ShopLayoutTest, SignsPoppedInToFullScaleStaySignSized) {
+  auto widthInMetres = [](engine::Transform* t) {
+    t->SetLocalScale({1, 1, 1});
+    auto* r = dynamic_cast<engine::RectTransform*>(t);
+    return r ? r->sizeDelta().x * t->lossyScale().x : 1e9f;
+  };
+  std::vector<std::pair<std::string, engine::Transform*>> signs;
+  for (std::size_t i = 0; i < root->_zones.size(); ++i) {
+    BuyZoneREF* b = Buy(i);
+    if (!b) continue;
+    ASSERT_NE(b->_buyFromRewardButton.get(), nullptr) << "position " << i;
+    signs.emplace_back("the ad button of position " + std::to_string(i),
+                       b->_buyFromRewardButton->transform());
+    if (auto* till = SpawnedAs<CashMachineMarker>(b)) {
+      ASSERT_NE(till->_fullCashPopup.get(), nullptr);
+      signs.emplace_back("the till's full sign", till->_fullCashPopup.get());
+    }
+  }
+  ASSERT_GT(signs.size(), 20u);
+  for (auto& [what, t] : signs) {
+    const float w = widthInMetres(t);
+    EXPECT_GT(w, 0.5f) << what;
+    EXPECT_LT(w, 4.0f) << what;
+    auto* punch = t->gameObject()->GetComponent<engine::TweenAnimation>();
+    ASSERT_NE(punch, nullptr) << what;
+    EXPECT_FALSE(punch->autoPlay) << what;
+  }
+}

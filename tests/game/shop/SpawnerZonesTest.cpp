@@ -99,6 +99,36 @@ TEST_F(SpawnerZonesTest, AWorkerGoesToTheNearestStaffPlaceRegisteredFirst) {
   EXPECT_EQ(SaveLoader::GetBoughtZones(), std::vector<std::int32_t>{0});
 }
 
+// A till already staffed still gets the cashier (the flag is only set). Once the cashier is at
+// the spot it turns the way the spot faces, and the hire goes 3 s after that arrival.
+TEST_F(SpawnerZonesTest, AStaffedPlaceStillGetsItsWorkerWhoTurnsOnArrival) {
+  zones.AddBuyZone(10, WorkerTemplate());
+  zones.Compose();
+  CashMachineMarker* till = RegisteredTill("Till", {4, 0, 0});
+  till->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  till->SetAttended();
+  static_cast<BuyZoneREF*>(zones.root->_zones[0].get())->CompleteZone(false, false);
+  engine::NavMeshAgent* worker = nullptr;
+  engine::Ref<engine::GameObject> hire;
+  for (engine::GameObject* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+    if (!go->activeInHierarchy()) continue;
+    if (auto* agent = go->GetComponent<engine::NavMeshAgent>()) worker = agent;
+    if (go->GetComponent<InstantWorkerSpawner>()) hire.Reset(go);
+  }
+  ASSERT_NE(worker, nullptr) << "sent although the till counted as staffed";
+  ASSERT_TRUE(hire);
+  EXPECT_NEAR(engine::Vector3::Distance(worker->destination(), {4, 0, 0}), 0.0f, 1e-4f);
+  world.RunFor(5.0f);
+  EXPECT_TRUE(hire) << "waits for the cashier to arrive";
+  worker->transform()->SetPosition({4, 0, 0});
+  world.RunFor(0.6f);
+  EXPECT_NEAR(worker->transform()->eulerAngles().y, 90.0f, 0.5f);
+  world.RunFor(2.2f);
+  EXPECT_TRUE(hire);
+  world.RunFor(0.4f);
+  EXPECT_FALSE(hire);
+}
+
 TEST_F(SpawnerZonesTest, AWorkerHireWithNoPlaceToStaffSendsNobody) {
   zones.AddBuyZone(10, WorkerTemplate());
   zones.Compose();

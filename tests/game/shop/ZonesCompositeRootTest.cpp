@@ -263,6 +263,20 @@ TEST_F(ZonesCompositeRootTest, MoneySpawnerStockIsRestored) {
   EXPECT_EQ(SaveLoader::GetCashMachine(0), 4);
 }
 
+// Once a customer has asked for a gift, the packer's hire (position 18) is open at every start.
+TEST_F(ZonesCompositeRootTest, TheGiftPackersHireIsShownAtLoadOnceAGiftWasAsked) {
+  for (int i = 0; i <= ZonesCompositeRoot::kGiftZonePosition; ++i) zones.AddBuyZone(10);
+  engine::GameObject* packer = zones.root->_zones.back()->gameObject();
+  packer->SetActive(false);
+  zones.Compose();
+  zones.Load();
+  EXPECT_FALSE(packer->activeSelf()) << "no gift asked for yet";
+  SaveWriter::SetGiftBoxShowed();
+  zones.Load();
+  EXPECT_TRUE(packer->activeSelf());
+  EXPECT_TRUE(SaveLoader::GetBoughtZones().empty());
+}
+
 TEST_F(ZonesCompositeRootTest, AFreshGameCompletesNothing) {
   BuyZoneREF* zone = zones.AddBuyZone(10, ShelfTemplate());
   zones.Compose();
