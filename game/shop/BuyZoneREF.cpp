@@ -5,6 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenAnimation.h"
@@ -25,6 +26,15 @@
 #include "game/shop/ZonesRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(BuyZoneREF);
+
+namespace {
+long paidIn = 0;
+engine::StaticReset resetPaidIn([] { paidIn = 0; });
+}  // namespace
+
+long BuyZoneREF::MoneyPaidIn() {
+  return paidIn;
+}
 
 void BuyZoneREF::Fields(engine::FieldVisitor& v) {
   ContainerZoneREF::Fields(v);
@@ -75,6 +85,7 @@ void BuyZoneREF::OnMoneySent(Item* item, engine::Transform* /*target*/) {
   Wallet* wallet = PayerWallet();
   if (wallet && wallet->TrySpend(extraTake, true)) bill->SetValue(bill->value() + extraTake);
   const int value = bill->value();
+  paidIn += value;
   remainingToSend -= value;
   extraTake = (paidTotal + value) / 10;
   paidTotal += value;
@@ -82,7 +93,10 @@ void BuyZoneREF::OnMoneySent(Item* item, engine::Transform* /*target*/) {
   container->RemoveFromStack(bill);
   inFlight.emplace_back(bill);
   if (remainingToSend <= 0) {
-    if (wallet) wallet->AddMoney(-remainingToSend);
+    if (wallet) {
+      wallet->AddMoney(-remainingToSend);
+      paidIn += remainingToSend;
+    }
     container->SetFull(true);
   }
   if (IBoostersState::AllBoostersActive())

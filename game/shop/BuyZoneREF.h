@@ -42,6 +42,10 @@ class BuyZoneREF : public ContainerZoneREF {
   // What the label shows: the price less the bills that have landed.
   int DisplayRemaining() const { return displayRemaining; }
   int RemainingToSend() const { return remainingToSend; }
+  // What the player has paid into buy zones since the game started, change given back taken
+  // off: money leaving the shop here, to square the books. Zones that a reward or the game
+  // completes cost nothing.
+  static long MoneyPaidIn();
 
  protected:
   void OnInitialized(bool isLoad) override;

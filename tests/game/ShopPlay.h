@@ -11,6 +11,7 @@
 #include "engine/input/InputRecording.h"
 #include "engine/testing/World.h"
 #include "engine/ui/InputDriver.h"
+#include "game/shop/ZonesRegistry.h"
 
 class Player;
 class ZonesCompositeRoot;
@@ -21,6 +22,16 @@ class GameObject;
 }  // namespace engine
 
 namespace shopplay {
+
+// The first zone of the running shop's registry that carries the marker (ShelfMarker,
+// CashMachineMarker, ConveyorREF, ...), or null.
+template <class Marker>
+ZoneREF* RegisteredZoneWith() {
+  ZonesRegistry* registry = ZonesRegistry::Instance;
+  if (!registry) return nullptr;
+  auto found = registry->FindAll([](ZoneREF* z) { return z->GetComponent<Marker>() != nullptr; });
+  return found.empty() ? nullptr : found.front();
+}
 
 // The component of the scene object with that name ("Zones", "ConsentWindow"), or null.
 template <class T>

@@ -78,11 +78,7 @@ void ShopSoak::WriteTutorialDone() {
 void ShopSoak::Begin() {
   heldAtStart_ = Held();
   earnedAtStart_ = Earned();
-  remainingAtStart_.clear();
-  if (ZonesCompositeRoot* zones = Zones())
-    for (std::size_t i = 0; i < zones->_zones.size(); ++i)
-      if (auto* buy = dynamic_cast<BuyZoneREF*>(zones->_zones[i].get()); buy && !buy->IsBought())
-        remainingAtStart_[static_cast<int>(i)] = buy->DisplayRemaining();
+  paidInAtStart_ = BuyZoneREF::MoneyPaidIn();
   toysForSale_.clear();
   for (ToyButton* toy : AllInScenes<ToyButton>(true))
     if (!toy->IsBought()) toysForSale_.emplace_back(toy, toy->ToyCost());
@@ -144,14 +140,7 @@ MoneyBooks ShopSoak::Books() const {
   books.heldAtStart = heldAtStart_;
   books.held = Held();
   books.earned = Earned() - earnedAtStart_;
-  ZonesCompositeRoot* zones = Zones();
-  for (const auto& [position, remaining] : remainingAtStart_) {
-    auto* buy = zones && position < static_cast<int>(zones->_zones.size())
-                    ? dynamic_cast<BuyZoneREF*>(zones->_zones[static_cast<std::size_t>(position)].get())
-                    : nullptr;
-    // A zone bought since has taken all it still wanted and removed itself.
-    books.spent += buy && !buy->IsBought() ? remaining - buy->DisplayRemaining() : remaining;
-  }
+  books.spent = BuyZoneREF::MoneyPaidIn() - paidInAtStart_;
   for (const auto& [toy, price] : toysForSale_)
     if (toy && toy->IsBought()) books.spent += price;
   return books;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,8 +64,7 @@ class ShopSoak {
   std::mt19937_64 random_;
   long heldAtStart_ = 0;
   long earnedAtStart_ = 0;
-  // Per list position, what each buy zone still wanted when the books opened.
-  std::map<int, int> remainingAtStart_;
+  long paidInAtStart_ = 0;
   // The toys not bought yet when the books opened, with their prices.
   std::vector<std::pair<engine::Ref<ToyButton>, int>> toysForSale_;
 };

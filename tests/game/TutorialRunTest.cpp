@@ -58,13 +58,7 @@ ZonesCompositeRoot* ZonesRoot() {
   return go ? go->GetComponent<ZonesCompositeRoot>() : nullptr;
 }
 
-template <class Marker>
-ZoneREF* RegisteredZoneWith() {
-  ZonesRegistry* registry = ZonesRegistry::Instance;
-  if (!registry) return nullptr;
-  auto found = registry->FindAll([](ZoneREF* z) { return z->GetComponent<Marker>() != nullptr; });
-  return found.empty() ? nullptr : found.front();
-}
+using shopplay::RegisteredZoneWith;
 
 // The device's store lives in a folder of its own, so a second run of the game can open what
 // the first one left behind, as a phone does after the game was closed.
