@@ -116,11 +116,18 @@ void ExpectTheSaveAddsUp(const fs::path& dir, const BuyingRun& run, const std::s
             PreferencesStore::OpenStatus::Opened)
       << what;
   const int money = SaveLoader::GetPlayerMoney();
+  const std::vector<std::int32_t> bought = SaveLoader::GetBoughtZones();
+  auto price = [&](int position) {
+    auto it = run.prices.find(position);
+    if (it != run.prices.end()) return it->second;
+    ADD_FAILURE() << what << ": position " << position << " saved, but it is no buy zone";
+    return 0;
+  };
   long paid = 0;
-  for (int position : SaveLoader::GetBoughtZones()) paid += run.prices.at(position);
+  for (int position : bought) paid += price(position);
   for (const auto& [position, remaining] : SaveLoader::GetZonesCosts())
-    if (!std::count(SaveLoader::GetBoughtZones().begin(), SaveLoader::GetBoughtZones().end(), position))
-      paid += run.prices.at(position) - remaining;
+    if (std::find(bought.begin(), bought.end(), position) == bought.end())
+      paid += price(position) - remaining;
   EXPECT_EQ(money + paid, kStartMoney) << what << ": money " << money << ", paid " << paid;
   platform::PlayerPrefs::Close();
 }
