@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the tutorial's hint objects as a template (data/templates/ui/Tutorial.json): one
 object per stage, each with a bobbing 3D arrow over the place the player must go to and a
-short hint at the top of the screen; the stages on the toy chooser's buttons get a pointer
+short hint low on the screen; the stages on the toy chooser's buttons get a pointer
 instead of an arrow. The arrows stand where tools/gen_layout.py puts the zones, so run this
 after changing the layout. The shop scene places the template and gives it its references
 (the chooser's buttons, the upgrade zone, the waste bin, the cameras, the no-ads button)."""
@@ -37,9 +37,9 @@ STAGES = [
     ("Build the cash desk", zone_at("CashDesk"), None),
     ("Build the toy line", zone_at("BlueLine"), None),
     ("Step on the terminal to choose a toy", TERMINAL, None),
-    ("The Blue Teddy is free: get it!", None, ("BuyButton", (0, 70))),
-    ("Tap the Blue Teddy to choose it", None, ("", (-345, 110))),
-    ("Press START to make toys", None, ("StartButton", (0, 95))),
+    ("The Blue Teddy is free: get it!", None, ("BuyButton", (0, 55))),
+    ("Tap the Blue Teddy to choose it", None, ("", (-345, 70))),
+    ("Press START to make toys", None, ("StartButton", (0, 70))),
     ("Pick up the toys from the basket", BASKET, None),
     ("Put the toys on the shelf", zone_at("BlueShelf"), None),
     ("A customer is coming!", None, None),
@@ -47,8 +47,6 @@ STAGES = [
     ("", None, None),
 ]
 
-
-CUSTOMER_STAGE = 9
 
 
 def arrow(at):
@@ -70,16 +68,17 @@ def arrow(at):
     return L.obj("Arrow", pos=(at[0], 0, at[1]), children=[bob])
 
 
-def hint_canvas(text, pointer, low=False):
+def hint_canvas(text, pointer):
     children = []
     if text:
         children.append(L.rect("Banner", (960, 140), comps=[
             L.comp("Image", {"color": "#1E2A38F0", "raycastTarget": False})], children=[
             L.text("Text", text, (920, 130), 54)]))
-        # Over the chooser's title while it is open; otherwise low on the screen, below the
-        # shop's front wall, where it hides nothing of the floor.
-        place = ({"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -270]} if pointer else
-                 {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 300 if low else 560]})
+        # Over the chooser, on the lower part of its toy preview: below its title bar and close
+        # button, above the price and the list. On the floor, just above the ad banner, where
+        # the camera shows the shop's front and nothing the player walks to.
+        place = ({"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, 300]} if pointer else
+                 {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 250]})
         children[0]["transform"]["fields"].update(dict(place, pivot=[0.5, 0.5]))
     if pointer:
         _, off = pointer
@@ -104,9 +103,7 @@ def stage(i, text, at, pointer):
     if at:
         children.append(arrow(at))
     if text or pointer:
-        # The shop-entrance shot of the customer stage shows the floor down to the screen's
-        # lower part, where the customer walks in.
-        children.append(hint_canvas(text, pointer, low=(i == CUSTOMER_STAGE)))
+        children.append(hint_canvas(text, pointer))
     return L.obj(f"Stage{i}", id=f"stage{i}", active=False, children=children)
 
 

@@ -41,6 +41,11 @@ void TutorialPointer::Follow() {
   const auto corners = target->GetWorldCorners();
   const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
   engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+  // A hint's canvas that has just been switched on is placed over the screen only at the end
+  // of the frame; a position worked out before that would land at the wrong spot for the
+  // first picture of a stage. Placing it first is cheap and changes nothing once it is placed.
+  if (engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr) root->UpdateRoot();
+  if (auto* parent = dynamic_cast<engine::RectTransform*>(transform()->parent())) parent->SyncChain();
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const float bob = _bobHeight * std::abs(std::sin(elapsed * std::numbers::pi_v<float> / _bobPeriod));
   transform()->SetPosition(

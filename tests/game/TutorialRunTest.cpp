@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -16,7 +18,11 @@
 #include "engine/input/InputRecording.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputDriver.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
 #include "game/characters/CustomerBOT.h"
 #include "game/characters/CustomerSpawner.h"
 #include "game/characters/InGameBoosters.h"
@@ -34,6 +40,7 @@
 #include "game/ui/ConstructorPopup.h"
 #include "game/ui/ToyButtonRegistry.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/TutorialPointer.h"
 #include "platform/PlayerPrefs.h"
 #include "tests/game/ShopPlay.h"
 
@@ -316,6 +323,91 @@ TEST(TutorialRunTest, ReplayedPurchasesAtLoadDoNotMoveTheTutorialOn) {
   if (HasFatalFailure()) return;
   play.Stand(1.0f);
   EXPECT_TRUE(run.AtStage(2));
+}
+
+// Where the drawn hand of a stage points: the middle of the lowest edge of its graphics, in
+// screen pixels. False when nothing of it is drawn.
+bool PointerTip(const Tutorial* tutorial, int stage, engine::Vector2& tip) {
+  engine::GameObject* hint = tutorial->_stages.at(static_cast<std::size_t>(stage)).get();
+  auto* pointer = hint ? hint->GetComponentInChildren<Refactoring::tutorial::TutorialPointer>() : nullptr;
+  if (!pointer || !pointer->_visual) return false;
+  bool any = false;
+  engine::Rect box;
+  std::vector<engine::Graphic*> graphics;
+  pointer->_visual->GetComponentsInChildren(graphics);
+  for (const engine::Graphic* g : graphics) {
+    if (!g->IsDrawn()) continue;
+    const engine::Rect r = g->screenRect();
+    if (!any) box = r;
+    const float x0 = std::min(box.xMin(), r.xMin()), y0 = std::min(box.yMin(), r.yMin());
+    box = engine::Rect(x0, y0, std::max(box.xMax(), r.xMax()) - x0, std::max(box.yMax(), r.yMax()) - y0);
+    any = true;
+  }
+  tip = {box.center().x, box.yMin()};
+  return any;
+}
+
+// The buttons a player can tap (topmost at their centre) that lie under a stage's hint text,
+// by name: a hint must leave every one of them in sight.
+std::vector<std::string> ButtonsUnderHint(const Tutorial* tutorial, int stage) {
+  std::vector<std::string> covered;
+  engine::GameObject* hint = tutorial->_stages.at(static_cast<std::size_t>(stage)).get();
+  engine::Transform* banner = hint ? hint->transform()->Find("Hint/Banner") : nullptr;
+  const engine::Graphic* text = banner ? banner->gameObject()->GetComponent<engine::Graphic>() : nullptr;
+  if (!text || !text->IsDrawn()) return covered;
+  const engine::Rect over = text->screenRect();
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return covered;
+  for (const engine::Selectable* button : engine::ComponentWorld<engine::Selectable>::Live()) {
+    const engine::Graphic* g = button->GetComponent<engine::Graphic>();
+    if (!g || !g->IsDrawn()) continue;
+    const engine::Rect r = g->screenRect();
+    const auto hits = events->RaycastAll(r.center());
+    if (hits.empty() || !hits.front().gameObject ||
+        !hits.front().gameObject->transform()->IsChildOf(button->transform()))
+      continue;
+    if (r.xMin() < over.xMax() && over.xMin() < r.xMax() && r.yMin() < over.yMax() && over.yMin() < r.yMax())
+      covered.push_back(button->gameObject()->name());
+  }
+  return covered;
+}
+
+// The chooser's stages 4 to 6, once the chooser rests after sliding in and from the first frame
+// after each tap: the hand's tip stays on the stage's button all through its bob, and the hint
+// text hides none of the chooser's or the screen's buttons.
+TEST(TutorialRunTest, TheChooserStagesPointAtTheirButtonsAndLeaveEveryButtonFree) {
+  engine::testing::World world;
+  SaveWriter::SetBoughtZones({0, 1, 2});
+  SaveWriter::SetTutorialStage(3);
+  shopplay::ShopPlay play(world);
+  ASSERT_TRUE(play.Start());
+  FirstMinutes run(play);
+  run.StepOnTheTerminal(4);
+  if (HasFatalFailure()) return;
+  Tutorial* tutorial = run.tutorial();
+  const engine::Component* targets[] = {tutorial->_buyToyButton.get(),
+                                        tutorial->_toyButton->_buttonMover.get(),
+                                        tutorial->_startProductionButton.get()};
+  for (int stage = 4; stage <= 6; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const engine::Component* target = targets[stage - 4];
+    ASSERT_NE(target, nullptr);
+    const auto* graphic = target->GetComponent<engine::Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(ButtonsUnderHint(tutorial, stage), std::vector<std::string>{});
+    // A second of frames: more than a whole bob of the hand.
+    for (int frame = 0; frame < 60; ++frame) {
+      engine::Vector2 tip;
+      ASSERT_TRUE(PointerTip(tutorial, stage, tip)) << "the hand is drawn";
+      const engine::Rect on = graphic->screenRect();
+      ASSERT_TRUE(on.Contains(tip)) << "frame " << frame << ": the tip " << tip.x << "," << tip.y
+                                    << " is off " << on.xMin() << "," << on.yMin() << " - " << on.xMax()
+                                    << "," << on.yMax();
+      play.Step();
+    }
+    if (stage < 6) run.Tap(target, stage + 1);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // The first minutes as recorded from the scripted play above (in two sittings), played back
