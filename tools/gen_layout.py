@@ -69,7 +69,7 @@ ZONES = [
     # opened by the tutorial once the player has 50, never by walking onto it
     dict(pos=23, area=1, kind="upgrade", name="UpgradeZone", price=50, at=(-12.8, -9), reveals=[], hidden=True),
     # the tutorial's "_trash": switched on when the tutorial finishes
-    dict(pos=24, area=1, kind="bin", name="WasteBin", at=(-12.8, -13.5), hidden=True),
+    dict(pos=24, area=1, kind="bin", name="WasteBin", at=(-5.6, -18.6), hidden=True),
 ]
 
 # Floor-booster spots per area (the floor boosters' places).

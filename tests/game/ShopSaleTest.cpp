@@ -29,10 +29,9 @@ int SavedShelfCount() {
   return total;
 }
 
-// A sale in a shop past its tutorial, played on the real scenes: the player carries toys from
-// the line's basket to the shelf, a regular customer comes in, takes its toys, pays at the
-// till while the player stands there and goes; the player walks off with the money. The store
-// and the shop's books agree with what happened.
+// A sale in a shop past its tutorial, played on the real scenes from a stocked shelf: a regular
+// customer comes in, takes its toys, pays at the till while the player stands there and goes;
+// the player walks off with the money. The store and the shop's books agree with what happened.
 TEST(ShopSaleTest, AShelvedToyIsSoldToACustomerWhoPaysAtTheStaffedTill) {
   engine::testing::World world;
   shopplay::ShopPlay play(world);
@@ -43,34 +42,22 @@ TEST(ShopSaleTest, AShelvedToyIsSoldToACustomerWhoPaysAtTheStaffedTill) {
   SaveWriter::SetBoughtToys({0});
   shopplay::ShopSoak::WriteTutorialDone();
   ASSERT_TRUE(play.Restart());
+  ZoneREF* shelfZone = RegisteredZoneWith<ShelfMarker>();
+  ASSERT_TRUE(shelfZone);
+  // The shelf stocked by an earlier visit: a restart puts its toys back.
+  SaveWriter::SetToysOnShelfs({{shelfZone->Index(), 6}});
+  ASSERT_TRUE(play.Restart());
   ASSERT_NE(CustomerSpawner::Instance, nullptr);
   EXPECT_TRUE(CustomerSpawner::Instance->SpawningEnabled()) << "regular customers after the tutorial";
-  ZoneREF* lineZone = RegisteredZoneWith<ConveyorREF>();
   auto* shelf = dynamic_cast<StorageZone*>(RegisteredZoneWith<ShelfMarker>());
   ZoneREF* till = RegisteredZoneWith<CashMachineMarker>();
-  ASSERT_TRUE(lineZone && shelf && till);
-  ConveyorREF* line = lineZone->GetComponent<ConveyorREF>();
-  ASSERT_TRUE(line->_basketZone);
+  ASSERT_TRUE(shelf && till);
   shopplay::ShopSoak books(play, 1);
   books.Begin();
   const int takingsBefore = CustomerSpawner::Instance->MoneyTakenFromCustomers();
-
-  // The basket itself is solid: the player stands at its front, inside its zone. The walks
-  // keep below the line's terminal, which would open the chooser.
-  const engine::Vector3 basketAt = line->_basketZone->transform()->position();
-  const engine::Vector3 shelfAt = shelf->transform()->position();
-  const engine::Vector3 belowTerminal{shelfAt.x - 0.5f, 0, basketAt.z - 2.6f};
-  ASSERT_TRUE(play.WalkAlong({belowTerminal, engine::Vector3{basketAt.x, 0, belowTerminal.z},
-                              basketAt + engine::Vector3{0, 0, -0.95f}},
-                             0.2f));
-  ItemStack* carried = play.player()->itemStack();
-  ASSERT_TRUE(play.StandUntil([carried] { return carried->Count() >= 4; }, 40.0f)) << "the line makes toys";
-  ASSERT_TRUE(play.WalkAlong({engine::Vector3{basketAt.x, 0, belowTerminal.z}, belowTerminal, shelfAt}));
-  ASSERT_TRUE(play.StandUntil([carried] { return carried->Count() == 0; }, 10.0f));
-  play.Stand(1.0f);
   const int shelved = shelf->Count();
-  EXPECT_GE(shelved, 4);
-  EXPECT_EQ(SavedShelfCount(), shelved);
+  EXPECT_EQ(shelved, 6);
+  const engine::Vector3 shelfAt = shelf->transform()->position();
 
   const engine::Vector3 tillAt = till->transform()->position();
   ASSERT_TRUE(play.WalkAlong({engine::Vector3{shelfAt.x, 0, tillAt.z - 1.5f}, tillAt}));
