@@ -18,11 +18,10 @@ Plain Python (zlib, struct, math); the files are committed and the build never r
 import json
 import math
 import os
-import struct
 import sys
-import zlib
 
 from character_clips import STEP, carry_tracks, clip, pose_controller, swing, track
+from gen_sprites import write_png
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 SIZE = 64
@@ -52,15 +51,7 @@ def png(path, pixel):
             rgb = [int(acc[i] / acc[3]) if acc[3] else 0 for i in range(3)]
             row.extend(bytes(rgb + [int(255 * alpha)]))
         rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+    write_png(path, SIZE, SIZE, rows)
 
 
 def circle(x, y, cx, cy, r):

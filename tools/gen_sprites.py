@@ -11,6 +11,18 @@ import sys
 import zlib
 
 
+def write_png(path, width, height, rows):
+    """Writes 8-bit RGBA rows (each a filter byte, then width x RGBA) as a PNG file."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    raw = zlib.compress(b"".join(rows), 9)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+
+
 def png(path, size, pixel):
     rows = []
     for y in range(size):
@@ -18,15 +30,7 @@ def png(path, size, pixel):
         for x in range(size):
             row.extend(pixel(x + 0.5, y + 0.5))
         rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+    write_png(path, size, size, rows)
 
 
 def disc(size, rgb, alpha, ring=None):

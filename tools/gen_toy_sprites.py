@@ -18,9 +18,9 @@ Plain Python (zlib, struct, math); the files are committed and the build never r
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+
+from gen_sprites import write_png
 
 SIZE = 128  # output pixels per side
 SUPER = 2  # samples per pixel per axis
@@ -406,18 +406,9 @@ def downsample(samples):
     return pixels
 
 
-def write_png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(c for p in row for c in p) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    h = len(pixels)
-    w = len(pixels[0])
-    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def write_rgba(path, pixels):
+    rows = [b"\x00" + bytes(c for p in row for c in p) for row in pixels]
+    write_png(path, len(pixels[0]), len(pixels), rows)
 
 
 def draw_toy(root, ids, fields):
@@ -515,7 +506,7 @@ def chooser_frames(out):
         "StartGlow": glow(170, 55, 26),
     }
     for name, pixels in frames.items():
-        write_png(os.path.join(out, name + ".png"), pixels)
+        write_rgba(os.path.join(out, name + ".png"), pixels)
     print(len(frames), "chooser frames")
 
 
@@ -537,7 +528,7 @@ def belt(out):
                 c = (56, 58, 66)
             row.append((c[0], c[1], c[2], 255))
         pixels.append(row)
-    write_png(os.path.join(out, "Belt.png"), pixels)
+    write_rgba(os.path.join(out, "Belt.png"), pixels)
 
 
 def main():
@@ -562,7 +553,7 @@ def main():
             pixels = draw_toy(root, ids, fields)
             if pixels is None:
                 continue
-            write_png(os.path.join(out, fields["_toyName"] + ".png"), pixels)
+            write_rgba(os.path.join(out, fields["_toyName"] + ".png"), pixels)
             made += 1
             print(rel, "->", fields["_toyName"])
     print(made, "toy pictures")
