@@ -132,6 +132,13 @@ void ExpectTheSaveAddsUp(const fs::path& dir, const BuyingRun& run, const std::s
   platform::PlayerPrefs::Close();
 }
 
+// The first purchase has reached the disk once the store's log file grows past its header.
+bool HasFirstSave(const fs::path& dir) {
+  std::error_code ec;
+  const auto size = fs::file_size(dir / (std::string(PreferencesStore::kFileName) + "-wal"), ec);
+  return !ec && size > 1024;
+}
+
 void CopyStore(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -161,8 +168,7 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
   // Played out undisturbed, the replay saves the purchases.
   const fs::path whole = root / "whole";
   PrepareStore(whole);
-  // Watched from outside: when the first purchase reaches the disk (the store's log file
-  // grows past its header) and when the run ends.
+  // Watched from outside: when the first purchase reaches the disk and when the run ends.
   const auto started = std::chrono::steady_clock::now();
   auto sinceStart = [&started] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -173,9 +179,7 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
   double firstSaveMs = -1.0;
   int status = 0;
   while (waitpid(wholePid, &status, WNOHANG) == 0) {
-    std::error_code ec;
-    const auto walSize = fs::file_size(whole / (std::string(PreferencesStore::kFileName) + "-wal"), ec);
-    if (firstSaveMs < 0 && !ec && walSize > 1024) firstSaveMs = sinceStart();
+    if (firstSaveMs < 0 && HasFirstSave(whole)) firstSaveMs = sinceStart();
     usleep(10000);
   }
   const double runMs = sinceStart();
@@ -196,11 +200,6 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
   // a shorter wait.
   const double window = std::max(50.0, (runMs - firstSaveMs) * 0.6);
   std::uniform_real_distribution<double> killAfterMs(0.0, window);
-  auto walOf = [](const fs::path& dir) {
-    std::error_code ec;
-    const auto size = fs::file_size(dir / (std::string(PreferencesStore::kFileName) + "-wal"), ec);
-    return ec ? std::uintmax_t{0} : size;
-  };
   int killed = 0, killedWithProgress = 0;
   for (int round = 0; round < 5; ++round) {
     const std::string what = "kill " + std::to_string(round);
@@ -214,7 +213,7 @@ TEST(SavesUnderKillsTest, TheGameKilledWhilePlayingAndSavingStartsFromAWholeSave
       const pid_t pid =
           StartGame({"--headless", "--replay", run.recording.string(), "--data-dir", dir.string()});
       ASSERT_GT(pid, 0);
-      while (walOf(dir) <= 1024 && waitpid(pid, &status, WNOHANG) == 0) usleep(2000);
+      while (!HasFirstSave(dir) && waitpid(pid, &status, WNOHANG) == 0) usleep(2000);
       usleep(static_cast<useconds_t>(wait * 1000.0));
       // Frozen, the files on disk are what a kill at this instant leaves; the kill must lose
       // nothing of it.
