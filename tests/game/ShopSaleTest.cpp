@@ -12,8 +12,6 @@
 #include "game/framework/SaveLoader.h"
 #include "game/framework/SaveWriter.h"
 #include "game/shop/CashMachineMarker.h"
-#include "game/shop/ConveyorREF.h"
-#include "game/shop/PlayerItemStack.h"
 #include "game/shop/ShelfMarker.h"
 #include "game/shop/StorageZone.h"
 #include "game/shop/ZonesRegistry.h"
