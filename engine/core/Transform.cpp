@@ -107,6 +107,8 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  // Lookups kept in hierarchy order (the canvases' layout steps) must hear of it.
+  GameObject::hierarchyVersion_++;
 }
 
 void Transform::SetAsLastSibling() {

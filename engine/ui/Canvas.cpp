@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SameBits.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -50,25 +51,6 @@ void CollectGraphics(const Transform* t, std::vector<Graphic*>& out) {
   for (const Transform* child : t->children()) CollectGraphics(child, out);
 }
 
-struct LayoutEntry {
-  ILayoutController* controller;
-  int priority;
-};
-
-void CollectLayout(const Transform* t, std::vector<std::vector<LayoutEntry>>& levels) {
-  GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  std::vector<LayoutEntry> here;
-  for (auto& c : go->components()) {
-    auto* l = ComponentCast<ILayoutController>(c.get());
-    if (!l || !c->IsAlive()) continue;
-    if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->enabled()) continue;
-    here.push_back({l, l->layoutPriority()});
-  }
-  std::stable_sort(here.begin(), here.end(), [](auto& a, auto& b) { return a.priority < b.priority; });
-  if (!here.empty()) levels.push_back(std::move(here));
-  for (const Transform* child : t->children()) CollectLayout(child, levels);
-}
 }  // namespace
 
 std::span<const EnumEntry> EnumInfo<RenderMode>::Entries() {
@@ -108,7 +90,7 @@ const std::vector<Canvas*>& Canvas::allCanvases() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-  return dynamic_cast<RectTransform*>(transform());
+  return ComponentCast<RectTransform>(transform());
 }
 
 float Canvas::scaleFactor() const {
@@ -126,10 +108,44 @@ float Canvas::scaleFactor() const {
 }
 
 Canvas* Canvas::rootCanvas() const {
+  const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+  if (root_ && rootHierarchy_ == hierarchy) return root_;
   Canvas* root = const_cast<Canvas*>(this);
   for (Transform* t = transform()->parent(); t; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  root_ = root;
+  rootHierarchy_ = hierarchy;
   return root;
+}
+
+// Deeper objects first, so a parent sees the sizes its children settled on; on one object,
+// lower priorities first.
+void Canvas::CollectLayout(const Transform* t, std::vector<std::vector<LayoutStep>>& levels) {
+  std::vector<LayoutStep> here;
+  for (auto& c : t->gameObject()->components()) {
+    auto* l = ComponentCast<ILayoutController>(c.get());
+    if (!l || !c->IsAlive()) continue;
+    here.push_back({l, c.get(), ComponentCast<Behaviour>(c.get())});
+  }
+  std::stable_sort(here.begin(), here.end(), [](auto& a, auto& b) {
+    return a.controller->layoutPriority() < b.controller->layoutPriority();
+  });
+  if (!here.empty()) levels.push_back(std::move(here));
+  for (const Transform* child : t->children()) CollectLayout(child, levels);
+}
+
+const std::vector<Canvas::LayoutStep>& Canvas::LayoutSteps() const {
+  const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+  if (layoutHierarchy_ == hierarchy && hierarchy != 0) return layout_;
+  // Every controller, active or not: activation changes without touching the hierarchy, so it
+  // is looked at when the steps run.
+  std::vector<std::vector<LayoutStep>> levels;
+  CollectLayout(transform(), levels);
+  layout_.clear();
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+    layout_.insert(layout_.end(), it->begin(), it->end());
+  layoutHierarchy_ = hierarchy;
+  return layout_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -157,11 +173,20 @@ void Canvas::UpdateRoot() {
   rt->SetAnchors({0, 0}, {0, 0});
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w / s, h / s});
+  // The same pose every frame: setting it anyway would make everything below work its world
+  // pose out again.
+  const Transform* parent = rt->parent();
+  auto place = [&](Quaternion rotation, Vector3 scale, Vector3 position) {
+    Quaternion localRotation =
+        (parent ? Quaternion::Inverse(parent->rotation()) * rotation : rotation).normalized();
+    if (!SameBits(rt->localRotation(), localRotation)) rt->SetRotation(rotation);
+    if (!SameBits(rt->localScale(), scale)) rt->SetLocalScale(scale);
+    Vector3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    if (!SameBits(rt->localPosition(), localPosition)) rt->SetLocalPosition(localPosition);
+  };
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
   if (!cam) {
-    rt->SetRotation(Quaternion::identity());
-    rt->SetLocalScale({s, s, 1.0f});
-    rt->SetPosition({w * 0.5f, h * 0.5f, 0.0f});
+    place(Quaternion::identity(), {s, s, 1.0f}, {w * 0.5f, h * 0.5f, 0.0f});
     return;
   }
   // One canvas pixel covers as much of the plane as one screen pixel does.
@@ -169,9 +194,8 @@ void Canvas::UpdateRoot() {
   float worldPerPixel = cam->orthographic
                             ? 2.0f * cam->orthographicSize / h
                             : 2.0f * planeDistance * std::tan(cam->fieldOfView * Mathf::Deg2Rad * 0.5f) / h;
-  rt->SetRotation(ct->rotation());
-  rt->SetLocalScale({worldPerPixel * s, worldPerPixel * s, worldPerPixel * s});
-  rt->SetPosition(ct->position() + ct->forward() * planeDistance);
+  place(ct->rotation(), {worldPerPixel * s, worldPerPixel * s, worldPerPixel * s},
+        ct->position() + ct->forward() * planeDistance);
 }
 
 std::vector<Graphic*> Canvas::graphics() const {
@@ -201,10 +225,11 @@ void Canvas::ForceUpdateCanvases() {
     if (c->IsAlive() && c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     c->UpdateRoot();
-    std::vector<std::vector<LayoutEntry>> levels;
-    CollectLayout(c->transform(), levels);
-    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
-      for (auto& e : *it) e.controller->SetLayout();
+    for (const LayoutStep& step : c->LayoutSteps()) {
+      if (!step.component->IsAlive() || !step.component->gameObject()->activeInHierarchy()) continue;
+      if (step.behaviour && !step.behaviour->enabled()) continue;
+      step.controller->SetLayout();
+    }
     if (RectTransform* rt = c->rectTransform()) rt->SyncTree();
   }
   Selectable::RefreshAll();

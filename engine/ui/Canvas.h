@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Graphic;
+class ILayoutController;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -76,6 +78,24 @@ class Canvas : public Behaviour {
   // Lays out and places every canvas now: roots, layout groups, then every rectangle's local
   // position. Runs once a frame after LateUpdate and before every raycast.
   static void ForceUpdateCanvases();
+
+ private:
+  struct LayoutStep {
+    ILayoutController* controller;
+    Component* component;
+    Behaviour* behaviour;  // null for a controller that can't be switched off
+  };
+  // The layout controllers below this canvas in the order they run.
+  const std::vector<LayoutStep>& LayoutSteps() const;
+  static void CollectLayout(const Transform* t, std::vector<std::vector<LayoutStep>>& levels);
+
+  // Which canvas is the root and which controllers lie below it only change with the
+  // hierarchy, but every canvas asks each frame: both are kept for the hierarchy they were
+  // worked out for.
+  mutable Canvas* root_ = nullptr;
+  mutable std::uint64_t rootHierarchy_ = 0;
+  mutable std::vector<LayoutStep> layout_;
+  mutable std::uint64_t layoutHierarchy_ = 0;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ void CanvasGroup::Fields(FieldVisitor& v) {
   v.Field("blocksRaycasts", blocksRaycasts_);
   v.Field("ignoreParentGroups", ignoreParentGroups_);
   alpha_ = Mathf::Clamp01(alpha_);
+  ++version_;
 }
 
 float CanvasGroup::GroupAlpha(const Transform* t) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -26,7 +27,7 @@ void ContentSizeFitter::Fields(FieldVisitor& v) {
 }
 
 void ContentSizeFitter::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = ComponentCast<RectTransform>(transform());
   auto* layout = GetComponent<HorizontalOrVerticalLayoutGroup>();
   if (!self || !layout || !layout->enabled()) return;
   const bool vertical = layout->vertical();

@@ -1,18 +1,17 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include <vector>
-
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
-std::vector<RectTransform*> LaidOutChildren(const Transform* t) {
-  std::vector<RectTransform*> out;
+// Calls f on each child rectangle the group places, in order.
+template <class F>
+void ForEachLaidOutChild(const Transform* t, F&& f) {
   for (Transform* c : t->children())
-    if (auto* r = dynamic_cast<RectTransform*>(c); r && r->gameObject()->activeSelf()) out.push_back(r);
-  return out;
+    if (auto* r = ComponentCast<RectTransform>(c); r && r->gameObject()->activeSelf()) f(r);
 }
 }  // namespace
 
@@ -24,15 +23,18 @@ void HorizontalOrVerticalLayoutGroup::Fields(FieldVisitor& v) {
 }
 
 float HorizontalOrVerticalLayoutGroup::preferredSize() const {
-  std::vector<RectTransform*> children = LaidOutChildren(transform());
   float s = vertical_ ? padding.top + padding.bottom : padding.left + padding.right;
-  for (RectTransform* c : children) s += vertical_ ? c->rect().height : c->rect().width;
-  if (children.size() > 1) s += spacing * static_cast<float>(children.size() - 1);
+  int count = 0;
+  ForEachLaidOutChild(transform(), [&](RectTransform* c) {
+    s += vertical_ ? c->rect().height : c->rect().width;
+    ++count;
+  });
+  if (count > 1) s += spacing * static_cast<float>(count - 1);
   return s;
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = ComponentCast<RectTransform>(transform());
   if (!self) return;
   Rect r = self->rect();
   const float innerWidth = r.width - padding.left - padding.right;
@@ -41,7 +43,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const float row = static_cast<float>(static_cast<int>(childAlignment) / 3);  // 0 upper, 1 middle, 2 lower
   const bool stretch = controlsCrossSize();
   float along = vertical_ ? padding.top : padding.left;
-  for (RectTransform* c : LaidOutChildren(self)) {
+  ForEachLaidOutChild(self, [&](RectTransform* c) {
     Rect cr = c->rect();
     float w = cr.width, h = cr.height;
     float x, y;  // of the child's top left, from the group's top left (y downwards)
@@ -60,7 +62,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     c->SetSizeDelta({w, h});
     Vector2 p = c->pivot();
     c->SetAnchoredPosition({x + p.x * w, -(y + (1.0f - p.y) * h)});
-  }
+  });
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/SameBits.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ void RectTransform::Fields(FieldVisitor& v) {
   v.Field("pivot", pivot_);
   v.Field("sizeDelta", sizeDelta_);
   v.Field("anchoredPosition", anchoredPosition_);
+  GeometryChanged();
   // What was just read is the truth: the next sync places the local position from it.
   synced_ = true;
   lastLocal_ = localPosition();
@@ -38,7 +41,13 @@ Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
 }
 
 Rect RectTransform::rect() const {
-  return RectIn(parentRect());
+  const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+  if (rectGeometry_ != geometryVersion_ || rectHierarchy_ != hierarchy) {
+    rect_ = RectIn(parentRect());
+    rectGeometry_ = geometryVersion_;
+    rectHierarchy_ = hierarchy;
+  }
+  return rect_;
 }
 
 Rect RectTransform::RectIn(const Rect& pr) const {
@@ -118,25 +127,33 @@ void RectTransform::SetAnchorMax(Vector2 a) {
   SetAnchors(anchorMin_, a);
 }
 
+// Layout sets the same values frame after frame: an unchanged value leaves every remembered
+// rectangle as it is (a sync is all it does).
 void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
   const Rect pr = parentRect();
   SyncIn(pr);
+  if (SameBits(anchorMin_, mn) && SameBits(anchorMax_, mx)) return;
   anchorMin_ = mn;
   anchorMax_ = mx;
+  GeometryChanged();
   SyncIn(pr);
 }
 
 void RectTransform::SetPivot(Vector2 p) {
   const Rect pr = parentRect();
   SyncIn(pr);
+  if (SameBits(pivot_, p)) return;
   pivot_ = p;
+  GeometryChanged();
   SyncIn(pr);
 }
 
 void RectTransform::SetSizeDelta(Vector2 s) {
   const Rect pr = parentRect();
   SyncIn(pr);
+  if (SameBits(sizeDelta_, s)) return;
   sizeDelta_ = s;
+  GeometryChanged();
   SyncIn(pr);
 }
 
@@ -161,12 +178,14 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::SetOffsetMin(Vector2 o) {
   Vector2 d = o - offsetMin();
   sizeDelta_ -= d;
+  GeometryChanged();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 o) {
   Vector2 d = o - offsetMax();
   sizeDelta_ += d;
+  GeometryChanged();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, pivot_));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
@@ -66,6 +67,16 @@ class RectTransform : public Transform {
   Vector2 AnchorReferenceIn(const Rect& pr) const;
   Rect RectIn(const Rect& pr) const;
   void SyncTreeIn(const Rect& pr) const;
+  // Anchors, pivot or size of some rectangle changed: every remembered rectangle is stale.
+  static void GeometryChanged() { ++geometryVersion_; }
+
+  // Rectangles depend on the whole chain of parents, and layout asks for them many times a
+  // frame while they rarely change: each one is remembered until any rectangle's anchors,
+  // pivot or size, or the hierarchy, change.
+  inline static std::uint64_t geometryVersion_ = 1;
+  mutable Rect rect_{};
+  mutable std::uint64_t rectGeometry_ = 0;
+  mutable std::uint64_t rectHierarchy_ = 0;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -73,7 +73,14 @@ void Selectable::SetColors(const ColorBlock& c) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::GroupInteractable(transform());
+  if (!interactable_) return false;
+  const std::uint64_t hierarchy = GameObject::hierarchyVersion();
+  if (groupVersion_ != CanvasGroup::version() || groupHierarchy_ != hierarchy) {
+    groupInteractable_ = CanvasGroup::GroupInteractable(transform());
+    groupVersion_ = CanvasGroup::version();
+    groupHierarchy_ = hierarchy;
+  }
+  return groupInteractable_;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -99,8 +106,8 @@ void Selectable::RefreshTint() {
 }
 
 void Selectable::RefreshAll() {
-  std::vector<Selectable*> list = ComponentWorld<Selectable>::Live();
-  for (Selectable* s : list) s->RefreshTint();
+  // A tint changes nobody's membership: no copy of the list needed.
+  for (Selectable* s : ComponentWorld<Selectable>::Live()) s->RefreshTint();
 }
 
 }  // namespace engine

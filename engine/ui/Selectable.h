@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
@@ -69,6 +71,11 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   SelectableTransition transition_ = SelectableTransition::ColorTint;
   ColorBlock colors_;
   bool pressed_ = false;
+  // The canvas groups' say, as it was for the recorded versions of the groups and the
+  // hierarchy: every selectable asks each frame, and groups rarely change.
+  mutable bool groupInteractable_ = true;
+  mutable std::uint64_t groupVersion_ = 0;
+  mutable std::uint64_t groupHierarchy_ = 0;
 };
 
 }  // namespace engine

@@ -186,3 +186,79 @@ TEST(CanvasTest, ScreenSpaceCameraCanvasCoversTheCameraView) {
 }
 
 }  // namespace
+
+// Rectangles and root canvases are remembered between frames: every change up the chain must
+// still reach an element three levels down.
+TEST(RectTransformTest, RememberedRectanglesAndRootsFollowEveryChangeUpTheChain) {
+  struct Case {
+    const char* change;
+    void (*apply)(RectTransform* a, RectTransform* b, RectTransform* c, RectTransform* other);
+    Vector2 size;  // of c afterwards
+    int root;      // of the canvas on c: 0 the first canvas, 1 the other one, 2 itself
+  };
+  const Case cases[] = {
+      {"nothing", [](RectTransform*, RectTransform*, RectTransform*, RectTransform*) {}, {450, 1800}, 0},
+      {"top size",
+       [](RectTransform* a, RectTransform*, RectTransform*, RectTransform*) {
+         a->SetSizeDelta({-280, -80});
+       },
+       {350, 1800},
+       0},
+      {"top anchors",
+       [](RectTransform* a, RectTransform*, RectTransform*, RectTransform*) {
+         a->SetAnchors({0, 0}, {0.5f, 1});
+       },
+       {180, 1800},
+       0},
+      {"middle offsets",
+       [](RectTransform*, RectTransform* b, RectTransform*, RectTransform*) {
+         b->SetOffsetMax({-250, -20});
+       },  // 700 wide
+       {350, 1800},
+       0},
+      {"own parent",
+       [](RectTransform* a, RectTransform*, RectTransform* c, RectTransform*) { c->SetParent(a, false); },
+       {500, 1840},
+       0},
+      {"moved to another canvas",
+       [](RectTransform*, RectTransform*, RectTransform* c, RectTransform* other) {
+         c->SetParent(other, false);
+       },
+       {100, 200},
+       1},
+      {"top taken off the canvas",
+       [](RectTransform* a, RectTransform*, RectTransform*, RectTransform*) { a->SetParent(nullptr, false); },
+       {1080, 1920},
+       2},  // now a screen canvas of its own
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    engine::testing::World world;
+    Screen::width = 1080;
+    Screen::height = 1920;
+    Canvas* canvas = uitest::OverlayCanvas();
+    Canvas* otherCanvas = uitest::OverlayCanvas("other");
+    uitest::Placement fill;
+    fill.anchorMin = {0, 0};
+    fill.anchorMax = {1, 1};
+    fill.sizeDelta = {-80, -80};
+    RectTransform* a = uitest::Element("a", canvas->transform(), fill);  // 1000 x 1840
+    fill.sizeDelta = {-100, -40};
+    RectTransform* b = uitest::Element("b", a, fill);  // 900 x 1800
+    fill.anchorMax = {0.5f, 1};
+    fill.sizeDelta = {0, 0};
+    RectTransform* c = uitest::Element("c", b, fill);  // 450 x 1800
+    RectTransform* other = uitest::Element("other box", otherCanvas->transform(), uitest::At(0, 0, 200, 200));
+    auto* nested = c->gameObject()->AddComponent<Canvas>();
+    Canvas::ForceUpdateCanvases();
+    ASSERT_EQ(nested->rootCanvas(), canvas);
+    ASSERT_EQ(c->rect().size(), (Vector2{450, 1800}));
+
+    k.apply(a, b, c, other);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(c->rect().size(), k.size);
+    const Canvas* roots[] = {canvas, otherCanvas, nested};
+    EXPECT_EQ(nested->rootCanvas(), roots[k.root]);
+    EXPECT_EQ(nested->isRootCanvas(), k.root == 2);
+  }
+}

@@ -169,3 +169,59 @@ TEST(UiRegistryTest, EveryWidgetCanBeBuiltFromSceneData) {
 }
 
 }  // namespace
+
+// A button remembers what the canvas groups above it allow: every way a group changes must
+// reach it, as the tint shows.
+TEST(CanvasGroupTest, AButtonHearsOfEveryChangeOfTheGroupsAboveIt) {
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject* panel, CanvasGroup* group, GameObject* button);
+    bool interactable;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject*, CanvasGroup*, GameObject*) {}, false},
+      {"switched back on", [](GameObject*, CanvasGroup* g, GameObject*) { g->SetInteractable(true); }, true},
+      {"ignores a blocking parent",
+       [](GameObject* panel, CanvasGroup* g, GameObject*) {
+         g->SetInteractable(true);
+         auto* inner = panel->AddComponent<CanvasGroup>();
+         inner->SetIgnoreParentGroups(true);
+       },
+       true},
+      {"group disabled", [](GameObject*, CanvasGroup* g, GameObject*) { g->SetEnabled(false); }, true},
+      {"group's object hidden and shown",
+       [](GameObject*, CanvasGroup* g, GameObject*) {
+         g->gameObject()->SetActive(false);
+         g->gameObject()->SetActive(true);
+         g->SetInteractable(true);
+       },
+       true},
+      {"button moved out",
+       [](GameObject* panel, CanvasGroup*, GameObject* button) {
+         button->transform()->SetParent(panel->transform()->parent()->parent(), false);
+       },
+       true},
+      {"group destroyed", [](GameObject*, CanvasGroup* g, GameObject*) { Object::DestroyImmediate(g); },
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    engine::testing::World world;
+    Canvas* canvas = uitest::OverlayCanvas();
+    RectTransform* outer = uitest::Element("outer", canvas->transform());
+    RectTransform* panel = uitest::Element("panel", outer);
+    RectTransform* b = uitest::Element("button", panel);
+    Image* image = b->gameObject()->AddComponent<Image>();
+    auto* button = b->gameObject()->AddComponent<Button>();
+    auto* group = outer->gameObject()->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    Canvas::ForceUpdateCanvases();
+    ASSERT_FALSE(button->IsInteractable());
+
+    k.apply(panel->gameObject(), group, b->gameObject());
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(button->IsInteractable(), k.interactable);
+    EXPECT_EQ(image->tintColor(),
+              k.interactable ? button->colors().normalColor : button->colors().disabledColor);
+  }
+}
