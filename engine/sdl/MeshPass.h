@@ -82,11 +82,9 @@ class MeshPass {
     Vector2 uvOffset, uvScale;
     float depth;  // of its centre from the camera, to order see-through ones
   };
-  // Appends the primitives' vertices and indices, one batch per run of equal texture.
+  // Appends the primitives' vertices and indices, one batch per run of equal texture, leaving
+  // out triangles that face away from the camera when back faces are culled.
   void Build(const std::vector<Placed>& list);
-  // Adds the indices of a mesh whose vertices start at `base`, leaving out triangles that
-  // face away from the camera when back faces are culled.
-  void AddFacingTriangles(const PrimitiveMesh& mesh, std::uint32_t base);
   void Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough);
 
   // The world matrix of a transform, remembered for the rest of the frame.
@@ -108,7 +106,9 @@ class MeshPass {
   std::vector<Placed> opaque_, seeThrough_;
   Matrix4x4 viewProjection_;
   bool cullBackFaces_ = true;
-  std::vector<Vector3> clip_;
+  std::vector<Vector3> clip_;  // x, y and w of a mesh's vertices in clip space
+  static constexpr std::uint32_t kNotPlaced = ~0u;
+  std::vector<std::uint32_t> remap_;
   std::unordered_map<const Transform*, Matrix4x4>
       worldMatrices_;  // x, y and w of a mesh's vertices in clip space
   int drawCalls_ = 0;
