@@ -182,8 +182,9 @@ void MeshPass::Build(const std::vector<Placed>& list) {
   // Each list starts a batch of its own: see-through ones draw with other settings.
   bool fresh = true;
   for (const Placed& p : list) {
-    if (fresh || batches_.back().texture != p.texture)
-      batches_.push_back({p.texture, static_cast<GLsizei>(indices_.size()), 0});
+    const bool perPixel = p.light == Light::PerPixel;
+    if (fresh || batches_.back().texture != p.texture || batches_.back().perPixel != perPixel)
+      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0});
     fresh = false;
     const Matrix4x4& m = p.model;
     // Normals go through the inverse transpose of the model's 3x3 part: its cofactors, with the
@@ -215,9 +216,15 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       }
       out.uv[0] = v.uv.x * p.uvScale.x + p.uvOffset.x;
       out.uv[1] = v.uv.y * p.uvScale.y + p.uvOffset.y;
-      out.color[0] = p.color.r;
-      out.color[1] = p.color.g;
-      out.color[2] = p.color.b;
+      float light = 1.0f;
+      if (p.light == Light::PerFace) {
+        // As the per-pixel shader would have it.
+        const Vector3 normal = Vector3{out.normal[0], out.normal[1], out.normal[2]}.normalized();
+        light = ambient + (1.0f - ambient) * std::max(Vector3::Dot(normal, -lightDirection), 0.0f);
+      }
+      out.color[0] = p.color.r * light;
+      out.color[1] = p.color.g * light;
+      out.color[2] = p.color.b * light;
       out.color[3] = p.color.a;
       at = static_cast<std::uint32_t>(vertices_.size());
       vertices_.push_back(out);
@@ -250,7 +257,7 @@ void MeshPass::Build(const std::vector<Placed>& list) {
   }
 }
 
-void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough) {
+void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough) {
   Fill(GL_ARRAY_BUFFER, vbo_, vboBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
   glBindVertexArray(vao_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboBytes_, indices_.data(), indices_.size() * sizeof(std::uint32_t));
@@ -263,7 +270,7 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t first
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    const Program& p = programs_[(b.texture ? kTextured : 0) | (lit ? kLit : 0)];
+    const Program& p = programs_[(b.texture ? kTextured : 0) | (b.perPixel ? kLit : 0)];
     if (&p != current) {
       current = &p;
       glUseProgram(p.id);
@@ -331,7 +338,16 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const PrimitiveMesh& mesh =
         PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
-    Placed p{&mesh, tex, model, r->color, r->textureOffset, r->textureScale, 0.0f};
+    const bool flat = r->primitive == PrimitiveType::Box || r->primitive == PrimitiveType::Plane ||
+                      r->primitive == PrimitiveType::Quad;
+    Placed p{&mesh,
+             tex,
+             model,
+             r->color,
+             r->textureOffset,
+             r->textureScale,
+             flat ? Light::PerFace : Light::PerPixel,
+             0.0f};
     if (r->color.a < 1.0f) {
       p.depth = view.MultiplyPoint3x4(centre).z;
       seeThrough_.push_back(p);
@@ -339,11 +355,12 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
       opaque_.push_back(p);
     }
   }
-  // Opaque surfaces are grouped by texture, keeping their order within a group; the depth test
-  // makes the order between groups immaterial. See-through ones keep their back to front order
-  // and only neighbours that share a texture go together.
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const Placed& a, const Placed& b) { return a.texture < b.texture; });
+  // Opaque surfaces are grouped by texture and lighting, keeping their order within a group;
+  // the depth test makes the order between groups immaterial. See-through ones keep their back
+  // to front order and only neighbours drawn alike go together.
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Placed& a, const Placed& b) {
+    return a.texture != b.texture ? a.texture < b.texture : a.light < b.light;
+  });
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                    [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
   vertices_.clear();
@@ -354,7 +371,7 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   Build(opaque_);
   const std::size_t firstSeeThrough = batches_.size();
   Build(seeThrough_);
-  Draw(vp, true, firstSeeThrough);
+  Draw(vp, firstSeeThrough);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -373,14 +390,14 @@ void MeshPass::DrawBillboards(const Matrix4x4& view, const Matrix4x4& projection
   for (const Billboard& b : billboards) {
     // The quad faces -Z, so turned like the camera it faces the camera.
     Matrix4x4 model = Matrix4x4::TRS(b.position, cameraRotation, Vector3{b.size, b.size, b.size});
-    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, 0.0f});
+    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, Light::None, 0.0f});
   }
   vertices_.clear();
   indices_.clear();
   batches_.clear();
   cullBackFaces_ = false;  // seen from either side
   Build(opaque_);
-  Draw(vp, false, batches_.size());
+  Draw(vp, batches_.size());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
