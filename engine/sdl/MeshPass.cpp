@@ -107,9 +107,6 @@ int Detail(PrimitiveType type, const Matrix4x4& model, float scale, const Matrix
   return PrimitiveMesh::DetailFor(radius / w * pixelsPerClipUnit);
 }
 
-// Indices per draw before the GL is told to get on with them.
-constexpr GLsizei kFlushIndices = 3 * 8192;
-
 // Grows a buffer object to hold `bytes` (with room to spare) and writes them in. Writing into
 // the storage it has, rather than asking for new storage every frame, spares the GL an
 // allocation per frame.
@@ -262,7 +259,6 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough
   glBindVertexArray(vao_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboBytes_, indices_.data(), indices_.size() * sizeof(std::uint32_t));
   const Program* current = nullptr;
-  GLsizei unflushed = 0;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (i == firstSeeThrough) {
@@ -283,24 +279,11 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, b.texture);
     }
-    // In pieces, each handed on when it is big enough: a software GL starts filling pixels
-    // for what it has been given while this thread goes on with the rest of the frame.
-    for (GLsizei done = 0; done < b.count;) {
-      const GLsizei n = std::min(kFlushIndices - unflushed, b.count - done);
-      glDrawElements(
-          GL_TRIANGLES, n, GL_UNSIGNED_INT,
-          reinterpret_cast<void*>(static_cast<std::size_t>(b.first + done) * sizeof(std::uint32_t)));
-      done += n;
-      unflushed += n;
-      if (unflushed == kFlushIndices) {
-        glFlush();
-        unflushed = 0;
-      }
-    }
+    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
     ++drawCalls_;
     triangles_ += b.count / 3;
   }
-  if (unflushed > 0) glFlush();
   glBindVertexArray(0);
 }
 
@@ -327,10 +310,13 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   seeThrough_.clear();
   // Renderers of one object share their parents' matrices: each is worked out once a frame.
   worldMatrices_.clear();
-  worldMatrices_.reserve(all.size() * 2);
+  worldMatrices_.reserve(all.size());
   const ViewVolume volume(vp);
   for (const MeshRenderer* r : all) {
-    const Matrix4x4& model = WorldMatrix(r->transform());
+    // A renderer's own transform is rarely another's parent: only parents are remembered.
+    const Transform* t = r->transform();
+    Matrix4x4 model = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    if (t->parent()) model = WorldMatrix(t->parent()) * model;
     const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
@@ -372,6 +358,9 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   const std::size_t firstSeeThrough = batches_.size();
   Build(seeThrough_);
   Draw(vp, firstSeeThrough);
+  // A software GL starts filling in the scene's pixels while this thread goes on with the
+  // user interface.
+  glFlush();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
