@@ -181,7 +181,8 @@ void MeshPass::Build(const std::vector<Placed>& list) {
   for (const Placed& p : list) {
     const bool perPixel = p.light == Light::PerPixel;
     if (fresh || batches_.back().texture != p.texture || batches_.back().perPixel != perPixel)
-      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0});
+      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0,
+                          static_cast<GLuint>(vertices_.size()), 0});
     fresh = false;
     const Matrix4x4& m = p.model;
     // Normals go through the inverse transpose of the model's 3x3 part: its cofactors, with the
@@ -251,6 +252,7 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       for (std::uint32_t i : mesh.indices) indices_.push_back(place(i));
     }
     batches_.back().count += static_cast<GLsizei>(indices_.size() - before);
+    batches_.back().endVertex = static_cast<GLuint>(vertices_.size());
   }
 }
 
@@ -279,8 +281,9 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, b.texture);
     }
-    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+    if (b.count == 0) continue;
+    glDrawRangeElements(GL_TRIANGLES, b.firstVertex, b.endVertex - 1, b.count, GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
     ++drawCalls_;
     triangles_ += b.count / 3;
   }
@@ -342,10 +345,11 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     }
   }
   // Opaque surfaces are grouped by texture and lighting, keeping their order within a group;
-  // the depth test makes the order between groups immaterial. See-through ones keep their back
-  // to front order and only neighbours drawn alike go together.
+  // the depth test makes the order between groups immaterial. The round ones (toys, people)
+  // go first: the floors, shelves and walls behind them then skip the covered pixels. See-through
+  // ones keep their back to front order and only neighbours drawn alike go together.
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Placed& a, const Placed& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.light < b.light;
+    return a.texture != b.texture ? a.texture < b.texture : a.light > b.light;
   });
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                    [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
