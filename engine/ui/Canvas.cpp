@@ -11,12 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SameBits.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
