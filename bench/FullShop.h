@@ -1,6 +1,6 @@
 // A full shop on the real scenes, shared by the benchmarks that measure one: every zone of the
 // layout bought through the save keys (so every helper hired and every carrier spawned), the
-// shelves kept stocked, 40 customers in the shop and 300 toys in the air.
+// shelves kept stocked, 40 customers (or as many as asked) in the shop and 300 toys in the air.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,9 @@ inline double ResidentMegabytes() {
 
 class FullShop {
  public:
+  // How many customers TopUp keeps in the shop.
+  explicit FullShop(int customers = kCustomers) : wanted_(customers) {}
+
   // Starts the game from a store holding every purchase of the layout; `error` says what did
   // not come up.
   bool Start(engine::testing::World& world, std::string& error) {
@@ -102,8 +105,7 @@ class FullShop {
       }
     }
     CustomerSpawner* spawner = CustomerSpawner::Instance;
-    for (int tries = 0; static_cast<int>(spawner->Customers().size()) < kCustomers && tries < kCustomers;
-         ++tries)
+    for (int tries = 0; static_cast<int>(spawner->Customers().size()) < wanted_ && tries < wanted_; ++tries)
       spawner->SpawnNow();
     while (MovingItems::Instance->FlightCount() < kFlights) Launch();
   }
@@ -127,6 +129,7 @@ class FullShop {
 
   static constexpr std::int32_t kBuyZones = 24;
   static constexpr int kTutorialDone = 13;
+  int wanted_;
   engine::testing::World* world_ = nullptr;
   const ToyREF* toy_ = nullptr;
   std::vector<engine::Ref<StorageZone>> shelves_;

@@ -11,7 +11,7 @@ namespace {
 
 void BM_FullShopFrame(benchmark::State& state) {
   engine::testing::World world;
-  fullshop::FullShop shop;
+  fullshop::FullShop shop(static_cast<int>(state.range(0)));
   std::string error;
   if (!shop.Start(world, error)) {
     state.SkipWithError(error.c_str());
@@ -41,6 +41,7 @@ void BM_FullShopFrame(benchmark::State& state) {
     }
   state.counters["errors"] = errors;
 }
-BENCHMARK(BM_FullShopFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+// At 40 customers it is the full shop; at 10 and 20 it shows how the cost grows with them.
+BENCHMARK(BM_FullShopFrame)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/GDPRWindow.h"
+#include "platform/PlayerPrefs.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ struct Display {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer->stats().meshDrawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer->stats().meshTriangles);
   }
 };
 
@@ -124,6 +127,8 @@ void BM_RenderFullShop(benchmark::State& state) {
   Display display;
   if (!display.Open(state)) return;
   fullshop::FullShop shop;
+  // A player with a full shop agreed to the privacy window long ago: it would hide the shop.
+  platform::PlayerPrefs::SetInt(GDPRWindow::kAcceptedKey, 1);
   std::string error;
   if (!shop.Start(world, error)) {
     state.SkipWithError(error.c_str());

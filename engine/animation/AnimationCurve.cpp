@@ -25,6 +25,31 @@ void AnimationCurve::Fields(FieldVisitor& v) {
 void AnimationCurve::Sort() {
   std::stable_sort(keys_.begin(), keys_.end(),
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  Prepare();
+}
+
+void AnimationCurve::Prepare() {
+  segments_.clear();
+  for (std::size_t i = 1; i < keys_.size(); ++i) {
+    const Keyframe& a = keys_[i - 1];
+    const Keyframe& b = keys_[i];
+    const float dt = b.time - a.time;
+    Segment g;
+    if (dt <= 0.0f) {
+      g.c0 = b.value;
+    } else if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) {
+      g.c0 = a.value;
+    } else {
+      // The Hermite basis gathered by powers of s.
+      const float m0 = dt * a.outTangent, m1 = dt * b.inTangent;
+      g.inverseSpan = 1.0f / dt;
+      g.c0 = a.value;
+      g.c1 = m0;
+      g.c2 = 3 * (b.value - a.value) - 2 * m0 - m1;
+      g.c3 = 2 * (a.value - b.value) + m0 + m1;
+    }
+    segments_.push_back(g);
+  }
 }
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
@@ -36,27 +61,23 @@ int AnimationCurve::AddKey(float time, float value, float inTangent, float outTa
   auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
                              [](float t, const Keyframe& k) { return t < k.time; });
   it = keys_.insert(it, {time, value, inTangent, outTangent});
+  Prepare();
   return static_cast<int>(it - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0.0f;
-  if (time <= keys_.front().time) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& b = *next;
+  const std::size_t n = keys_.size();
+  if (n == 0) return 0.0f;
+  const Keyframe* k = keys_.data();
+  if (time <= k[0].time) return k[0].value;
+  if (time >= k[n - 1].time) return k[n - 1].value;
+  // The first key after the time; the two ends are ruled out already.
+  const Keyframe* next =
+      std::upper_bound(k + 1, k + n - 1, time, [](float t, const Keyframe& key) { return t < key.time; });
   const Keyframe& a = *(next - 1);
-  const float dt = b.time - a.time;
-  if (dt <= 0.0f) return b.value;
-  if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
-  const float s = (time - a.time) / dt;
-  const float s2 = s * s, s3 = s2 * s;
-  const float h00 = 2 * s3 - 3 * s2 + 1;
-  const float h10 = s3 - 2 * s2 + s;
-  const float h01 = -2 * s3 + 3 * s2;
-  const float h11 = s3 - s2;
-  return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+  const Segment& g = segments_[static_cast<std::size_t>(next - 1 - k)];
+  const float s = (time - a.time) * g.inverseSpan;
+  return ((g.c3 * s + g.c2) * s + g.c1) * s + g.c0;
 }
 
 void AnimationCurve::MakeLinear(AnimationCurve& curve, float t0, float v0, float t1, float v1) {

@@ -36,8 +36,17 @@ class AnimationCurve : public Asset {
   static void MakeEaseInOut(AnimationCurve& curve, float t0, float v0, float t1, float v1);
 
  private:
+  // Each stretch between two keys as a cubic in the share of the way through it, kept with the
+  // keys: evaluating is then a search and three multiply-adds (every flight reads its curve
+  // every frame).
+  struct Segment {
+    float inverseSpan = 0.0f;
+    float c0 = 0.0f, c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
+  };
   void Sort();
+  void Prepare();
   std::vector<Keyframe> keys_;
+  std::vector<Segment> segments_;
 };
 
 }  // namespace engine

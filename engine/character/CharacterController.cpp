@@ -44,8 +44,8 @@ int CharacterController::Resolve() {
     Shape me = worldShape();
     Vector3 push;
     bool any = false;
-    world.Query(me.bounds(), [&](Collider* c, const Shape& other, PhysicsBody* body) {
-      if (c == this || body || c->isTrigger) return;
+    world.QuerySolids(me.bounds(), [&](Collider* c, const Shape& other) {
+      if (c == this) return;
       Vector3 n;
       float depth;
       if (!other.CapsulePenetration(me.a, me.b, me.radius, n, depth)) return;

@@ -38,6 +38,41 @@ struct Mathf {
     if (d > 180.0f) d -= 360.0f;
     return d;
   }
+  // Sine and cosine of one angle in radians, within a unit in the last place of std::sin and
+  // std::cos and several times cheaper: flights turn every item in the air every frame. The
+  // angle is reduced to a quarter turn in double precision, where short series are exact
+  // enough; very large angles (and NaN) go to the library.
+  static void SinCos(float radians, float& s, float& c) {
+    const double x = radians;
+    if (!(std::fabs(x) < 8192.0)) {
+      s = std::sin(radians);
+      c = std::cos(radians);
+      return;
+    }
+    constexpr double kTwoOverPi = 0.636619772367581343076;
+    // Pi / 2 in two parts; the first has few enough bits that q * kHalfPiHi is exact.
+    constexpr double kHalfPiHi = 0x1.921fb544p+0;
+    constexpr double kHalfPiLo = 0x1.0b4611a626331p-34;
+    // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number.
+    constexpr double kRound = 6755399441055744.0;
+    const double q = (x * kTwoOverPi + kRound) - kRound;
+    const int quadrant = static_cast<int>(q) & 3;
+    const double r = (x - q * kHalfPiHi) - q * kHalfPiLo;
+    // The series in powers of r^2, summed in pairs so that fewer steps wait on each other.
+    const double r2 = r * r;
+    const double r4 = r2 * r2;
+    const double r8 = r4 * r4;
+    const double sinSeries =
+        (-1.0 / 6 + r2 * (1.0 / 120)) + r4 * (-1.0 / 5040 + r2 * (1.0 / 362880)) + r8 * (-1.0 / 39916800);
+    const double cosSeries = (-0.5 + r2 * (1.0 / 24)) + r4 * (-1.0 / 720 + r2 * (1.0 / 40320)) +
+                             r8 * (-1.0 / 3628800 + r2 * (1.0 / 479001600));
+    const double sr = r + r * r2 * sinSeries;
+    const double cr = 1.0 + r2 * cosSeries;
+    const double sa = (quadrant & 1) ? cr : sr;
+    const double ca = (quadrant & 1) ? sr : cr;
+    s = static_cast<float>((quadrant & 2) ? -sa : sa);
+    c = static_cast<float>(((quadrant + 1) & 2) ? -ca : ca);
+  }
   static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
   static int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
   static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

@@ -16,14 +16,9 @@ float Wrap360(float deg) {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.normalized();
   if (n.sqrMagnitude() == 0.0f) return identity();
-  float half = degrees * Mathf::Deg2Rad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
-}
-
-Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-  return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-         AngleAxis(zDeg, Vector3::forward());
+  float s, c;
+  Mathf::SinCos(degrees * Mathf::Deg2Rad * 0.5f, s, c);
+  return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Vector3 Quaternion::eulerAngles() const {

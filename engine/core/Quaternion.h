@@ -21,7 +21,18 @@ struct Quaternion {
   static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
 
   static Quaternion AngleAxis(float degrees, Vector3 axis);
-  static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+  // Inline: flights turn every item in the air through it every frame.
+  static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
+    constexpr float k = Mathf::Deg2Rad * 0.5f;
+    float sy, cy;
+    Mathf::SinCos(yDeg * k, sy, cy);
+    // Most things in the shop only ever turn about the vertical.
+    if (xDeg == 0.0f && zDeg == 0.0f) return {0, sy, 0, cy};
+    float sx, cx, sz, cz;
+    Mathf::SinCos(xDeg * k, sx, cx);
+    Mathf::SinCos(zDeg * k, sz, cz);
+    return Quaternion{0, sy, 0, cy} * Quaternion{sx, 0, 0, cx} * Quaternion{0, 0, sz, cz};
+  }
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());

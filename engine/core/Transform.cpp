@@ -43,6 +43,7 @@ void Transform::UpdateWorld() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  ++worldVersion_;
   worldValid_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,12 @@ class Transform : public Component {
     localRotation_ = q.normalized();
     Moved();
   }
+  // Both at once, marking the subtree stale once.
+  void SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+    Moved();
+  }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
     localScale_ = s;
@@ -42,6 +49,12 @@ class Transform : public Component {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;
+  // Changes whenever the world pose is worked out anew, so whoever keeps something derived
+  // from it knows when to derive it again (the pose itself may have come out the same).
+  std::uint64_t worldVersion() const {
+    if (!worldValid_) UpdateWorld();
+    return worldVersion_;
+  }
   void SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
     SetRotation(q);
@@ -122,6 +135,7 @@ class Transform : public Component {
   mutable Vector3 worldPosition_{};
   mutable Quaternion worldRotation_{};
   mutable Vector3 worldScale_{1, 1, 1};
+  mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

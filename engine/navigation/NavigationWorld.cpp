@@ -17,7 +17,6 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -118,13 +117,13 @@ void NavigationWorld::EnsureCrowdCapacity() {
     return;
   }
   // The crowd's default avoidance scores 75 candidate velocities per agent and frame, most of
-  // a frame's cost in a busy shop. Two rings of five directions refined three more times (44)
-  // still steer agents round each other and let them settle at a goal beside a wall; coarser
-  // refinement leaves them jittering there.
+  // a frame's cost in a busy shop. Two rings of five directions refined twice more (33) still
+  // steer agents round each other; the last stretch to a goal is walked without avoidance (see
+  // Update), where coarse sampling would leave an agent by a wall crawling short of its goal.
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(kAvoidanceType);
   avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 4;
+  avoid.adaptiveDepth = 3;
   crowd_->setObstacleAvoidanceParams(kAvoidanceType, &avoid);
   crowdCapacity_ = capacity;
 }
@@ -160,15 +159,14 @@ bool NavigationWorld::NearestPoint(Vector3 p, Vector3 range, Vector3& out, unsig
 }
 
 // The mesh only knows heights to a cell; the floor colliders know them exactly.
-Vector3 NavigationWorld::OnGround(Vector3 p) const {
-  auto* physics = engine_.FindSystem<PhysicsWorld>();
-  if (!physics) return p;
+Vector3 NavigationWorld::OnGround(Vector3 p) {
+  if (!physics_) physics_ = engine_.FindSystem<PhysicsWorld>();
+  if (!physics_) return p;
   const float up = 0.5f;
   Ray down(p + Vector3{0, up, 0}, Vector3::down());
   Bounds area{p - Vector3{0.01f, up, 0.01f}, p + Vector3{0.01f, up, 0.01f}};
   float nearest = std::numeric_limits<float>::infinity();
-  physics->Query(area, [&](Collider* c, const Shape& shape, PhysicsBody* body) {
-    if (body || c->isTrigger) return;
+  physics_->QuerySolids(area, [&](Collider*, const Shape& shape) {
     float d;
     Vector3 n;
     if (shape.Raycast(down, 2.0f * up, d, n) && d < nearest) nearest = d;
@@ -214,6 +212,14 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   p.obstacleAvoidanceType = kAvoidanceType;
   p.queryFilterType = 0;
   return p;
+}
+
+// On the last stretch of its way: the goal in a straight line and nearer than the distance
+// the crowd slows an agent down over (twice its radius).
+bool FinalApproach(const dtCrowdAgent& ag) {
+  if (ag.ncorners != 1 || !(ag.cornerFlags[0] & DT_STRAIGHTPATH_END)) return false;
+  float slowDown = ag.params.radius * 2.0f;
+  return dtVdist2DSqr(ag.npos, ag.cornerVerts) < slowDown * slowDown;
 }
 }  // namespace
 
@@ -382,10 +388,17 @@ void NavigationWorld::Update(float dt) {
     if (a->crowdIndex_ < 0 && !PlaceAgent(*a)) continue;
     if (a->requestPending_ && a->hasPath_) RequestDestination(*a);
     dtCrowdAgentParams params = ParamsOf(*a);
+    const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
     // An agent with nowhere to go only stands: the others steer round it and the crowd's
-    // collision pass keeps it from being overlapped, so it needs no avoidance of its own.
-    if (crowd_->getAgent(a->crowdIndex_)->targetState == DT_CROWDAGENT_TARGET_NONE)
+    // collision pass keeps it from being overlapped, so it needs no avoidance of its own. Nor
+    // does one on its last stretch, slowing into its goal: it walks straight in, and the
+    // collision pass still keeps it off the others.
+    if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || FinalApproach(*ag))
       params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    // With the goal in a straight line along its path, a shortcut by sight would change
+    // nothing about the way there: the crowd's ray along the path is saved.
+    if (ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END))
+      params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
   }
   if (dt > 0.0f) crowd_->update(dt, nullptr);

@@ -13,6 +13,7 @@ namespace engine {
 class NavMeshAgent;
 class NavMeshObstacle;
 class NavMeshSurface;
+class PhysicsWorld;
 class Scene;
 
 // The running side of navigation: the mesh NavMeshBaker baked (tiled, so obstacles can carve
@@ -45,7 +46,7 @@ class NavigationWorld : public EngineSystem {
 
  private:
   void Clear();
-  Vector3 OnGround(Vector3 p) const;
+  Vector3 OnGround(Vector3 p);
   bool PlaceAgent(NavMeshAgent& a);
   void UnplaceAgent(NavMeshAgent& a);
   void ReconcileObstacles();
@@ -55,6 +56,7 @@ class NavigationWorld : public EngineSystem {
   dtTileCache* tileCache() const;
 
   Engine& engine_;
+  PhysicsWorld* physics_ = nullptr;  // found once there is one; it lasts as long as the engine
   int hook_ = 0;
   // In this order, so the query and the crowd go before the mesh they stand on.
   std::unique_ptr<BakedNavMesh> mesh_;

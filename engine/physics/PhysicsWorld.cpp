@@ -12,17 +12,63 @@
 namespace engine {
 
 namespace {
-constexpr float kCellSize = 4.0f;
+using physics_detail::CellOf;
 // A collider spanning more cells than this (the shop floor) is checked against everything.
 constexpr long kMaxCells = 256;
+// The widest table of cells kept; colliders beyond it share its border cells.
+constexpr int kMaxSide = 128;
 
-int CellOf(float v) {
-  return static_cast<int>(std::floor(v / kCellSize));
-}
-std::int64_t CellKey(int x, int z) {
-  return (static_cast<std::int64_t>(x) << 32) | static_cast<std::int64_t>(static_cast<std::uint32_t>(z));
+bool SameBounds(const Bounds& a, const Bounds& b) {
+  return a.min == b.min && a.max == b.max;
 }
 }  // namespace
+
+template <class Take>
+void PhysicsWorld::CellGrid::Build(const std::vector<Entry>& entries, Take&& take) {
+  spans_.clear();
+  oversized_.clear();
+  int minX = 0, maxX = -1, minZ = 0, maxZ = -1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!take(entries[i])) continue;
+    const Bounds& b = entries[i].bounds;
+    Span s{static_cast<int>(i), CellOf(b.min.x), CellOf(b.max.x), CellOf(b.min.z), CellOf(b.max.z)};
+    if (static_cast<long>(s.x1 - s.x0 + 1) * static_cast<long>(s.z1 - s.z0 + 1) > kMaxCells) {
+      oversized_.push_back(s.entry);
+      continue;
+    }
+    if (spans_.empty()) {
+      minX = s.x0, maxX = s.x1, minZ = s.z0, maxZ = s.z1;
+    } else {
+      minX = std::min(minX, s.x0), maxX = std::max(maxX, s.x1);
+      minZ = std::min(minZ, s.z0), maxZ = std::max(maxZ, s.z1);
+    }
+    spans_.push_back(s);
+  }
+  x0_ = minX;
+  z0_ = minZ;
+  width_ = spans_.empty() ? 0 : std::min(maxX - minX + 1, kMaxSide);
+  depth_ = spans_.empty() ? 0 : std::min(maxZ - minZ + 1, kMaxSide);
+  first_.assign(static_cast<std::size_t>(width_ * depth_) + 1, 0);
+  items_.clear();
+  if (spans_.empty()) return;
+  auto clampSpan = [&](Span& s) {
+    s.x0 = std::clamp(s.x0 - x0_, 0, width_ - 1), s.x1 = std::clamp(s.x1 - x0_, 0, width_ - 1);
+    s.z0 = std::clamp(s.z0 - z0_, 0, depth_ - 1), s.z1 = std::clamp(s.z1 - z0_, 0, depth_ - 1);
+  };
+  // Count per cell, turn the counts into starts, then fill.
+  for (Span& s : spans_) {
+    clampSpan(s);
+    for (int x = s.x0; x <= s.x1; ++x)
+      for (int z = s.z0; z <= s.z1; ++z) ++first_[static_cast<std::size_t>(x * depth_ + z) + 1];
+  }
+  for (std::size_t c = 1; c < first_.size(); ++c) first_[c] += first_[c - 1];
+  items_.resize(static_cast<std::size_t>(first_.back()));
+  std::vector<int> next(first_.begin(), first_.end() - 1);
+  for (const Span& s : spans_)
+    for (int x = s.x0; x <= s.x1; ++x)
+      for (int z = s.z0; z <= s.z1; ++z)
+        items_[static_cast<std::size_t>(next[static_cast<std::size_t>(x * depth_ + z)]++)] = s.entry;
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
   hook_ = engine_.AddHook(FramePhase::FixedStep, [this] { FixedStep(); });
@@ -65,26 +111,29 @@ PhysicsWorld::Key PhysicsWorld::KeyOf(Collider* a, Collider* b) {
 }
 
 void PhysicsWorld::Rebuild() {
-  entries_.clear();
-  cells_.clear();
-  oversized_.clear();
-  entries_.reserve(colliders_.size());
-  for (Collider* c : colliders_) {
-    Entry e{c, c->worldShape(), {}, c->attachedBody()};
-    e.bounds = e.shape.bounds();
-    entries_.push_back(e);
+  // The still colliders' cells stay while every entry that had none of a body still has the
+  // same bounds and kind; entries line up with colliders_ until the set changes, and then the
+  // comparison finds the difference.
+  bool stillChanged = entries_.size() != colliders_.size();
+  entries_.resize(colliders_.size());
+  bodies_.clear();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider* c = colliders_[i];
+    Entry& e = entries_[i];
+    Entry now{c, c->worldShape(), {}, c->attachedBody(), c->isTrigger};
+    now.bounds = now.shape.bounds();
+    bool wasStill = e.collider == c && !e.body;
+    if (!now.body != wasStill ||
+        (!now.body && (e.trigger != now.trigger || !SameBounds(e.bounds, now.bounds))))
+      stillChanged = true;
+    e = now;
+    if (e.body) bodies_.push_back(static_cast<int>(i));
   }
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Bounds& b = entries_[i].bounds;
-    int x0 = CellOf(b.min.x), x1 = CellOf(b.max.x), z0 = CellOf(b.min.z), z1 = CellOf(b.max.z);
-    if (static_cast<long>(x1 - x0 + 1) * static_cast<long>(z1 - z0 + 1) > kMaxCells) {
-      oversized_.push_back(static_cast<int>(i));
-      continue;
-    }
-    for (int x = x0; x <= x1; ++x)
-      for (int z = z0; z <= z1; ++z) cells_.emplace_back(CellKey(x, z), static_cast<int>(i));
+  if (stillChanged) {
+    still_.Build(entries_, [](const Entry& e) { return !e.body; });
+    solids_.Build(entries_, [](const Entry& e) { return !e.body && !e.trigger; });
   }
-  std::sort(cells_.begin(), cells_.end());
+  moving_.Build(entries_, [](const Entry& e) { return e.body != nullptr; });
   seen_.assign(entries_.size(), 0);
   stamp_ = 0;
   dirty_ = false;
@@ -95,46 +144,40 @@ void PhysicsWorld::EnsureFresh() {
   if (dirty_ || builtFrame_ != Time::frameCount) Rebuild();
 }
 
-void PhysicsWorld::CollectCandidates(const Bounds& area, std::vector<int>& out) {
+void PhysicsWorld::BeginVisit() {
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
-  auto add = [&](int i) {
-    auto& s = seen_[static_cast<std::size_t>(i)];
-    if (s == stamp_) return;
-    s = stamp_;
-    out.push_back(i);
-  };
-  for (int i : oversized_) add(i);
-  int x0 = CellOf(area.min.x), x1 = CellOf(area.max.x), z0 = CellOf(area.min.z), z1 = CellOf(area.max.z);
-  for (int x = x0; x <= x1; ++x)
-    for (int z = z0; z <= z1; ++z) {
-      auto key = CellKey(x, z);
-      auto it = std::lower_bound(cells_.begin(), cells_.end(), std::pair<std::int64_t, int>{key, -1});
-      for (; it != cells_.end() && it->first == key; ++it) add(it->second);
-    }
+}
+
+bool PhysicsWorld::FirstVisit(int i) {
+  auto& s = seen_[static_cast<std::size_t>(i)];
+  if (s == stamp_) return false;
+  s = stamp_;
+  return true;
 }
 
 void PhysicsWorld::FixedStep() {
   Rebuild();
   std::vector<std::pair<Key, Contact>> now;
-  std::vector<int> found;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (int bi : bodies_) {
+    const auto i = static_cast<std::size_t>(bi);
     const Entry& e = entries_[i];
-    if (!e.body) continue;
-    found.clear();
-    CollectCandidates(e.bounds, found);
-    for (int j : found) {
+    BeginVisit();
+    auto check = [&](int j) {
+      if (!FirstVisit(j)) return;
       const Entry& o = entries_[static_cast<std::size_t>(j)];
-      if (o.collider == e.collider || (!e.collider->isTrigger && !o.collider->isTrigger)) continue;
-      if (o.body == e.body) continue;
+      if (o.collider == e.collider || (!e.collider->isTrigger && !o.collider->isTrigger)) return;
+      if (o.body == e.body) return;
       // Two moving bodies meet from both sides; count the pair once.
-      if (o.body && static_cast<std::size_t>(j) < i) continue;
-      if (!e.bounds.Intersects(o.bounds) || !Shape::Overlap(e.shape, o.shape)) continue;
+      if (o.body && static_cast<std::size_t>(j) < i) return;
+      if (!e.bounds.Intersects(o.bounds) || !Shape::Overlap(e.shape, o.shape)) return;
       now.push_back(
           {KeyOf(e.collider, o.collider), Contact{Ref<Collider>(e.collider), Ref<Collider>(o.collider)}});
-    }
+    };
+    still_.Visit(e.bounds, check);
+    moving_.Visit(e.bounds, check);
   }
   std::sort(now.begin(), now.end(), [](auto& x, auto& y) { return x.first < y.first; });
   now.erase(std::unique(now.begin(), now.end(), [](auto& x, auto& y) { return x.first == y.first; }),

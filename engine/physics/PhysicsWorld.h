@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -28,9 +30,10 @@ class PhysicsWorld : public EngineSystem {
 
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                      bool hitTriggers) const;
-  // Calls fn(Collider*, const Shape&, PhysicsBody*) for every collider whose bounds may touch `area`.
+  // Calls fn(Collider*, const Shape&) for every solid collider without a moving body (floors,
+  // walls, shelves) whose bounds may touch `area`.
   template <class F>
-  void Query(const Bounds& area, F&& fn);
+  void QuerySolids(const Bounds& area, F&& fn);
 
   std::size_t colliderCount() const { return colliders_.size(); }
   std::size_t contactCount() const { return contacts_.size(); }
@@ -41,6 +44,7 @@ class PhysicsWorld : public EngineSystem {
     Shape shape;
     Bounds bounds;
     PhysicsBody* body;
+    bool trigger;
   };
   struct Contact {
     Ref<Collider> a;
@@ -48,9 +52,32 @@ class PhysicsWorld : public EngineSystem {
   };
   using Key = std::pair<std::int64_t, std::int64_t>;
 
+  // Entries by the floor-plane cells their bounds cover, in one flat table over the cells in
+  // use. Colliders spanning very many cells (the shop floor) are kept aside and always visited.
+  class CellGrid {
+   public:
+    template <class Take>
+    void Build(const std::vector<Entry>& entries, Take&& take);
+    // Calls fn(entry index) for every entry in a cell `area` touches; an entry may come more
+    // than once.
+    template <class F>
+    void Visit(const Bounds& area, F&& fn) const;
+
+   private:
+    struct Span {
+      int entry, x0, x1, z0, z1;
+    };
+    int x0_ = 0, z0_ = 0, width_ = 0, depth_ = 0;
+    std::vector<int> first_;  // per cell, where its entries start in items_
+    std::vector<int> items_;
+    std::vector<int> oversized_;
+    std::vector<Span> spans_;
+  };
+
   void Rebuild();
   void EnsureFresh();
-  void CollectCandidates(const Bounds& area, std::vector<int>& out);
+  void BeginVisit();
+  bool FirstVisit(int i);
   static Key KeyOf(Collider* a, Collider* b);
   static void Deliver(Collider* self, Collider* other, bool enter);
   static void Notify(Collider* a, Collider* b, bool enter);
@@ -59,8 +86,12 @@ class PhysicsWorld : public EngineSystem {
   int hook_ = 0;
   std::vector<Collider*> colliders_;
   std::vector<Entry> entries_;
-  std::vector<std::pair<std::int64_t, int>> cells_;  // sorted by cell
-  std::vector<int> oversized_;
+  std::vector<int> bodies_;  // entries with a moving body
+  // Most colliders never move: their cells are kept until one of them moves, changes size or
+  // kind, or the set of colliders changes. The moving bodies are sorted into cells each time.
+  CellGrid still_;
+  CellGrid solids_;
+  CellGrid moving_;
   std::vector<unsigned> seen_;
   unsigned stamp_ = 0;
   bool dirty_ = true;
@@ -68,15 +99,42 @@ class PhysicsWorld : public EngineSystem {
   std::map<Key, Contact> contacts_;
 };
 
+namespace physics_detail {
+constexpr float kCellSize = 4.0f;
+// A cell coordinate, kept within a range any int holds whatever the position.
+inline int CellOf(float v) {
+  float c = std::floor(v / kCellSize);
+  if (!(c > -1e6f)) return -1000000;
+  if (!(c < 1e6f)) return 1000000;
+  return static_cast<int>(c);
+}
+}  // namespace physics_detail
+
 template <class F>
-void PhysicsWorld::Query(const Bounds& area, F&& fn) {
+void PhysicsWorld::CellGrid::Visit(const Bounds& area, F&& fn) const {
+  for (int i : oversized_) fn(i);
+  if (width_ == 0) return;
+  // Outside the table's window the cells are folded onto its border, as they were filled.
+  auto col = [&](float v) { return std::clamp(physics_detail::CellOf(v) - x0_, 0, width_ - 1); };
+  auto row = [&](float v) { return std::clamp(physics_detail::CellOf(v) - z0_, 0, depth_ - 1); };
+  int cx0 = col(area.min.x), cx1 = col(area.max.x), cz0 = row(area.min.z), cz1 = row(area.max.z);
+  for (int x = cx0; x <= cx1; ++x)
+    for (int z = cz0; z <= cz1; ++z) {
+      auto cell = static_cast<std::size_t>(x * depth_ + z);
+      for (int k = first_[cell]; k < first_[cell + 1]; ++k) fn(items_[static_cast<std::size_t>(k)]);
+    }
+}
+
+template <class F>
+void PhysicsWorld::QuerySolids(const Bounds& area, F&& fn) {
   EnsureFresh();
-  std::vector<int> found;
-  CollectCandidates(area, found);
-  for (int i : found) {
+  BeginVisit();
+  solids_.Visit(area, [&](int i) {
+    if (!FirstVisit(i)) return;
     const Entry& e = entries_[static_cast<std::size_t>(i)];
-    if (e.collider->IsAlive() && e.bounds.Intersects(area)) fn(e.collider, e.shape, e.body);
-  }
+    // Checked again: a script may have switched it since the cells were made.
+    if (e.collider->IsAlive() && !e.collider->isTrigger && e.bounds.Intersects(area)) fn(e.collider, e.shape);
+  });
 }
 
 }  // namespace engine

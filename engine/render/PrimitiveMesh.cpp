@@ -10,11 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;  // around the round shapes
-constexpr int kRings = 12;     // pole to pole on spheres, per half on capsules
-
 struct Builder {
   PrimitiveMesh mesh;
+  int segments;  // around the round shapes
 
   std::uint32_t Add(Vector3 p, Vector3 n, Vector2 uv) {
     mesh.vertices.push_back({p, n, uv});
@@ -44,18 +42,18 @@ struct Builder {
   // radial plane as (radial, y)) from bottom to top.
   void Revolve(const std::vector<std::array<float, 5>>& rows) {
     std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const int cols = kSegments + 1;
+    const int cols = segments + 1;
     for (const auto& row : rows) {
-      for (int s = 0; s <= kSegments; ++s) {
-        float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+      for (int s = 0; s <= segments; ++s) {
+        float a = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * Mathf::PI;
         float cx = std::sin(a), cz = std::cos(a);
         Vector3 p{cx * row[0], row[1], cz * row[0]};
         Vector3 n = Vector3{cx * row[2], row[3], cz * row[2]}.normalized();
-        Add(p, n, {static_cast<float>(s) / kSegments, row[4]});
+        Add(p, n, {static_cast<float>(s) / static_cast<float>(segments), row[4]});
       }
     }
     for (std::size_t r = 0; r + 1 < rows.size(); ++r)
-      for (int s = 0; s < kSegments; ++s) {
+      for (int s = 0; s < segments; ++s) {
         auto i0 = first + static_cast<std::uint32_t>(r * cols + s);
         auto i1 = i0 + 1, i2 = i0 + cols + 1, i3 = i0 + cols;
         const auto& v = mesh.vertices;
@@ -66,23 +64,23 @@ struct Builder {
   void Disc(float y, float radius, Vector3 normal) {
     auto centre = Add({0, y, 0}, normal, {0.5f, 0.5f});
     std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (int s = 0; s <= kSegments; ++s) {
-      float a = static_cast<float>(s) / kSegments * 2.0f * Mathf::PI;
+    for (int s = 0; s <= segments; ++s) {
+      float a = static_cast<float>(s) / static_cast<float>(segments) * 2.0f * Mathf::PI;
       Add({std::sin(a) * radius, y, std::cos(a) * radius}, normal,
           {0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f});
     }
-    for (int s = 0; s < kSegments; ++s)
+    for (int s = 0; s < segments; ++s)
       Triangle(centre, first + static_cast<std::uint32_t>(s), first + static_cast<std::uint32_t>(s + 1),
                normal);
   }
 };
 
 // Rows of a half sphere of `radius` centred at `cy`, from its equator to its pole (top when
-// `up`), with texture v running from v0 to v1.
+// `up`) in `rings` steps, with texture v running from v0 to v1.
 void HemisphereRows(std::vector<std::array<float, 5>>& rows, float radius, float cy, bool up, float v0,
-                    float v1) {
-  for (int r = 0; r <= kRings / 2; ++r) {
-    float t = static_cast<float>(r) / (kRings / 2);
+                    float v1, int rings) {
+  for (int r = 0; r <= rings; ++r) {
+    float t = static_cast<float>(r) / static_cast<float>(rings);
     float lat = t * Mathf::PI * 0.5f;  // 0 at the equator
     float c = std::cos(lat), s = std::sin(lat) * (up ? 1.0f : -1.0f);
     rows.push_back({c * radius, cy + s * radius, c, s, v0 + (v1 - v0) * t});
@@ -91,8 +89,33 @@ void HemisphereRows(std::vector<std::array<float, 5>>& rows, float radius, float
 
 }  // namespace
 
-PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
+int PrimitiveMesh::Segments(int detail) {
+  return kSegments[std::clamp(detail, 0, kDetailLevels - 1)];
+}
+
+float PrimitiveMesh::OutlineGap(int detail) {
+  // Corners sit on the true surface; a ring's chord falls inside it by 1 - cos(pi / n) of the
+  // radius, and between two rows that gap shrinks the ring's radius by as much again.
+  const float c = std::cos(Mathf::PI / static_cast<float>(Segments(detail)));
+  return 1.0f - c * c;
+}
+
+int PrimitiveMesh::DetailFor(float pixelRadius) {
+  static const auto largest = [] {
+    std::array<float, kDetailLevels> r{};
+    for (int d = 0; d < kDetailLevels; ++d) r[static_cast<std::size_t>(d)] = kOutlineError / OutlineGap(d);
+    return r;
+  }();
+  for (int detail = kDetailLevels - 1; detail > 0; --detail)
+    if (pixelRadius <= largest[static_cast<std::size_t>(detail)]) return detail;
+  return 0;
+}
+
+PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
   Builder b;
+  b.segments = Segments(detail);
+  // Rings pole to pole on spheres, per half on capsules, keep the steps about as tall as wide.
+  const int rings = b.segments / 2;
   switch (type) {
     case PrimitiveType::Box: {
       const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
@@ -105,10 +128,11 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
     }
     case PrimitiveType::Sphere: {
       std::vector<std::array<float, 5>> rows;
-      for (int r = 0; r <= kRings; ++r) {
-        float lat = -Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(r) / kRings;
+      for (int r = 0; r <= rings; ++r) {
+        float t = static_cast<float>(r) / static_cast<float>(rings);
+        float lat = -Mathf::PI * 0.5f + Mathf::PI * t;
         float c = std::cos(lat), s = std::sin(lat);
-        rows.push_back({c * 0.5f, s * 0.5f, c, s, static_cast<float>(r) / kRings});
+        rows.push_back({c * 0.5f, s * 0.5f, c, s, t});
       }
       b.Revolve(rows);
       break;
@@ -120,9 +144,10 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
       break;
     case PrimitiveType::Capsule: {
       std::vector<std::array<float, 5>> rows, top;
-      HemisphereRows(rows, 0.5f, -0.5f, false, 0.25f, 0.0f);
+      const int halfRings = std::max(2, rings / 2);
+      HemisphereRows(rows, 0.5f, -0.5f, false, 0.25f, 0.0f, halfRings);
       std::reverse(rows.begin(), rows.end());  // bottom pole up to the equator
-      HemisphereRows(top, 0.5f, 0.5f, true, 0.75f, 1.0f);
+      HemisphereRows(top, 0.5f, 0.5f, true, 0.75f, 1.0f, halfRings);
       rows.insert(rows.end(), top.begin(), top.end());
       b.Revolve(rows);
       break;
@@ -137,11 +162,17 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type) {
   return std::move(b.mesh);
 }
 
-const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type) {
-  static const std::array<PrimitiveMesh, 6> meshes{
-      Build(PrimitiveType::Box),     Build(PrimitiveType::Sphere), Build(PrimitiveType::Cylinder),
-      Build(PrimitiveType::Capsule), Build(PrimitiveType::Plane),  Build(PrimitiveType::Quad)};
-  return meshes[static_cast<std::size_t>(type)];
+const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, int detail) {
+  static const auto meshes = [] {
+    std::array<std::array<PrimitiveMesh, kDetailLevels>, kTypes> all;
+    for (int t = 0; t < kTypes; ++t)
+      for (int d = 0; d < kDetailLevels; ++d)
+        all[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)] =
+            Build(static_cast<PrimitiveType>(t), d);
+    return all;
+  }();
+  return meshes[static_cast<std::size_t>(type)]
+               [static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))];
 }
 
 }  // namespace engine

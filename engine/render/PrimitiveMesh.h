@@ -21,9 +21,25 @@ struct PrimitiveMesh {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
 
-  // Built once per type and shared.
-  static const PrimitiveMesh& Get(PrimitiveType type);
-  static PrimitiveMesh Build(PrimitiveType type);
+  static constexpr int kTypes = 6;
+  // Round shapes come in levels of detail, 0 the finest; a shape a few pixels wide on screen
+  // looks the same with far fewer triangles. Boxes, planes and quads are the same at every level.
+  static constexpr int kDetailLevels = 6;
+  static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6};
+  // How far, in pixels, a coarser outline may fall inside the true round one at its worst point.
+  static constexpr float kOutlineError = 0.75f;
+
+  // Built once per type and level and shared.
+  static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0);
+  static PrimitiveMesh Build(PrimitiveType type, int detail = 0);
+  // Segments around a round shape at a level.
+  static int Segments(int detail);
+  // How far a level's surface falls inside the true round one at its worst point, as a
+  // fraction of the radius.
+  static float OutlineGap(int detail);
+  // The coarsest level whose outline stays within kOutlineError of a round shape drawn
+  // `pixelRadius` pixels in radius.
+  static int DetailFor(float pixelRadius);
 };
 
 }  // namespace engine

@@ -2,65 +2,56 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Asset.h"
 #include "engine/core/ComponentWorld.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/PrimitiveMesh.h"
 
 namespace engine::sdl {
 
 namespace {
-// Every primitive of one mesh and texture goes in one instanced draw: the per-object values
-// travel as instance attributes instead of uniforms.
+// Vertices arrive in the world with their normals and texture coordinates in place.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 iMvp;
-layout(location = 7) in mat3 iNormal;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec4 iUvTransform;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
-flat out vec4 vUvTransform;
 void main() {
-  gl_Position = iMvp * vec4(aPosition, 1.0);
-  vNormal = iNormal * aNormal;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vNormal = aNormal;
   vUv = aUv;
-  vColor = iColor;
-  vUvTransform = iUvTransform;
+  vColor = aColor;
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// Compiled once per combination of TEXTURED and LIT (set before the source): a branch on a
+// uniform would still cost every pixel both paths in a software GL.
+const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
-flat in vec4 vUvTransform;
 uniform vec3 uLight;
 uniform float uAmbient;
-uniform bool uTextured;
-uniform bool uLit;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (uTextured) {
-    // Image rows run from the top, mesh texture coordinates from the bottom.
-    vec2 uv = vUv * vUvTransform.zw + vUvTransform.xy;
-    c *= texture(uTex, vec2(uv.x, 1.0 - uv.y));
-  }
-  if (uLit) {
-    float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
-    c.rgb *= uAmbient + (1.0 - uAmbient) * diffuse;
-  }
+#if TEXTURED
+  // Image rows run from the top, mesh texture coordinates from the bottom.
+  c *= texture(uTex, vec2(vUv.x, 1.0 - vUv.y));
+#endif
+#if LIT
+  float diffuse = max(dot(normalize(vNormal), -uLight), 0.0);
+  c.rgb *= uAmbient + (1.0 - uAmbient) * diffuse;
+#endif
   fragColor = c;
 }
 )";
-
-constexpr GLuint kInstanceAttribute = 3;
 
 // The six planes that bound what a view-projection shows, each pointing inwards.
 class ViewVolume {
@@ -78,16 +69,10 @@ class ViewVolume {
         plane.offset = p[3] / len;
       }
   }
-  // False only when a sphere round the model's origin that holds the mesh (of `radius` in
-  // object space) lies wholly outside one plane.
-  bool MayContain(const Matrix4x4& model, float radius) const {
-    Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
-    float scale = 0.0f;
-    for (int col = 0; col < 3; ++col)
-      scale = std::max(scale, Vector3{model(0, col), model(1, col), model(2, col)}.magnitude());
-    float r = radius * scale;
+  // False only when a sphere round `centre` of `radius` lies wholly outside one plane.
+  bool MayContain(Vector3 centre, float radius) const {
     for (const Plane& p : planes_)
-      if (Vector3::Dot(p.normal, centre) + p.offset < -r) return false;
+      if (Vector3::Dot(p.normal, centre) + p.offset < -radius) return false;
     return true;
   }
 
@@ -99,127 +84,206 @@ class ViewVolume {
   Plane planes_[6];
 };
 
+// The largest factor by which a model matrix stretches any direction's length, near enough:
+// the longest of its axes.
+float LargestScale(const Matrix4x4& model) {
+  float scale = 0.0f;
+  for (int col = 0; col < 3; ++col)
+    scale = std::max(scale, Vector3{model(0, col), model(1, col), model(2, col)}.magnitude());
+  return scale;
+}
+
+// The level of detail a primitive needs where it stands: round shapes by the radius they
+// show on screen; the flat ones have one level.
+int Detail(PrimitiveType type, const Matrix4x4& model, float scale, const Matrix4x4& vp,
+           float pixelsPerClipUnit) {
+  if (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder)
+    return 0;
+  // Clip w of the centre; the round part of every such shape is half a unit across the model.
+  float w = vp(3, 0) * model(0, 3) + vp(3, 1) * model(1, 3) + vp(3, 2) * model(2, 3) + vp(3, 3);
+  float radius = 0.5f * scale;
+  // Close to or behind the eye its size on screen is unbounded: finest.
+  if (w <= radius) return 0;
+  return PrimitiveMesh::DetailFor(radius / w * pixelsPerClipUnit);
+}
+
+// Grows a buffer object to hold `bytes` (with room to spare) and writes them in. Writing into
+// the storage it has, rather than asking for new storage every frame, spares the GL an
+// allocation per frame.
+void Fill(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+  glBindBuffer(target, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes + bytes / 2, capacity * 2);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 }  // namespace
 
 MeshPass::~MeshPass() {
-  for (Mesh& m : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-    glDeleteVertexArrays(1, &m.vao);
-  }
-  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  if (program_) glDeleteProgram(program_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  for (const Program& p : programs_)
+    if (p.id) glDeleteProgram(p.id);
 }
 
 bool MeshPass::Init(std::string& error) {
-  program_ = LinkProgram(kVertex, kFragment, error);
-  if (!program_) return false;
-  uLight_ = glGetUniformLocation(program_, "uLight");
-  uAmbient_ = glGetUniformLocation(program_, "uAmbient");
-  uTextured_ = glGetUniformLocation(program_, "uTextured");
-  uLit_ = glGetUniformLocation(program_, "uLit");
-  uTex_ = glGetUniformLocation(program_, "uTex");
-  glGenBuffers(1, &instanceVbo_);
-  for (std::size_t i = 0; i < meshes_.size(); ++i) {
-    const PrimitiveMesh& src = PrimitiveMesh::Get(static_cast<PrimitiveType>(i));
-    Mesh& m = meshes_[i];
-    glGenVertexArrays(1, &m.vao);
-    glBindVertexArray(m.vao);
-    glGenBuffers(1, &m.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(src.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
-                 src.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &m.ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.indices.size() * sizeof(std::uint32_t)),
-                 src.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(PrimitiveMesh::Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(PrimitiveMesh::Vertex, uv)));
-    // Instance attributes: a 4x4 and a 3x3 matrix (one attribute per column), colour and
-    // texture placement. Their pointers are set per batch.
-    for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 9; ++a) {
-      glEnableVertexAttribArray(a);
-      glVertexAttribDivisor(a, 1);
-    }
-    m.count = static_cast<GLsizei>(src.indices.size());
-    for (const PrimitiveMesh::Vertex& v : src.vertices) m.radius = std::max(m.radius, v.position.magnitude());
+  for (std::size_t i = 0; i < programs_.size(); ++i) {
+    const std::string fragment = std::string("#version 330 core\n#define TEXTURED ") +
+                                 ((i & kTextured) ? "1" : "0") + "\n#define LIT " + ((i & kLit) ? "1" : "0") +
+                                 "\n" + kFragment;
+    Program& p = programs_[i];
+    p.id = LinkProgram(kVertex, fragment.c_str(), error);
+    if (!p.id) return false;
+    p.uViewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    p.uLight = glGetUniformLocation(p.id, "uLight");
+    p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
+    p.uTex = glGetUniformLocation(p.id, "uTex");
   }
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+  };
+  attribute(0, 3, offsetof(Vertex, position));
+  attribute(1, 3, offsetof(Vertex, normal));
+  attribute(2, 2, offsetof(Vertex, uv));
+  attribute(3, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
+  for (int t = 0; t < PrimitiveMesh::kTypes; ++t)
+    for (const PrimitiveMesh::Vertex& v : PrimitiveMesh::Get(static_cast<PrimitiveType>(t)).vertices)
+      radius_[t] = std::max(radius_[t], v.position.magnitude());
   return true;
 }
 
-MeshPass::Instance MeshPass::MakeInstance(const Matrix4x4& model, const Matrix4x4& viewProjection,
-                                          Color color, Vector2 offset, Vector2 scale) {
-  Instance in;
-  Matrix4x4 mvp = viewProjection * model;
-  Matrix4x4 normal = model.inverse().transpose();
-  std::copy(mvp.m.begin(), mvp.m.end(), in.mvp);
-  for (int col = 0; col < 3; ++col)
-    for (int row = 0; row < 3; ++row) in.normal[col * 3 + row] = normal(row, col);
-  in.color[0] = color.r;
-  in.color[1] = color.g;
-  in.color[2] = color.b;
-  in.color[3] = color.a;
-  in.uv[0] = offset.x;
-  in.uv[1] = offset.y;
-  in.uv[2] = scale.x;
-  in.uv[3] = scale.y;
-  return in;
-}
-
-void MeshPass::Upload() {
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  // Orphaned each frame, so the GL never waits for last frame's draws to finish with it.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), nullptr,
-               GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                  instances_.data());
-}
-
-void MeshPass::DrawBatch(const Batch& b, bool lit) {
-  const Mesh& m = meshes_[static_cast<std::size_t>(b.type)];
-  glBindVertexArray(m.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(Instance));
-  const std::size_t base = static_cast<std::size_t>(b.first) * sizeof(Instance);
-  auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
-  for (GLuint col = 0; col < 4; ++col)
-    glVertexAttribPointer(kInstanceAttribute + col, 4, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(Instance, mvp) + col * 4 * sizeof(float)));
-  for (GLuint col = 0; col < 3; ++col)
-    glVertexAttribPointer(kInstanceAttribute + 4 + col, 3, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(Instance, normal) + col * 3 * sizeof(float)));
-  glVertexAttribPointer(kInstanceAttribute + 7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-  glVertexAttribPointer(kInstanceAttribute + 8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, uv)));
-  glUniform1i(uTextured_, b.texture != 0);
-  glUniform1i(uLit_, lit);
-  if (b.texture) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, b.texture);
+const Matrix4x4& MeshPass::WorldMatrix(const Transform* t) {
+  // Pointers to a map's values outlive its rehashing.
+  auto [it, fresh] = worldMatrices_.try_emplace(t);
+  Matrix4x4* m = &it->second;
+  if (fresh) {
+    Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    *m = t->parent() ? WorldMatrix(t->parent()) * local : local;
   }
-  glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, b.count);
-  ++drawCalls_;
+  return *m;
 }
 
-void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
+void MeshPass::Build(const std::vector<Placed>& list) {
+  // Each list starts a batch of its own: see-through ones draw with other settings.
+  bool fresh = true;
+  for (const Placed& p : list) {
+    if (fresh || batches_.back().texture != p.texture)
+      batches_.push_back({p.texture, static_cast<GLsizei>(indices_.size()), 0});
+    fresh = false;
+    const Matrix4x4& m = p.model;
+    // Normals go through the inverse transpose of the model's 3x3 part: its cofactors, with the
+    // sign of its determinant so that mirrored models keep their normals outward. The length
+    // is made one per pixel.
+    float nm[3][3];
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        const int r1 = (row + 1) % 3, r2 = (row + 2) % 3, c1 = (col + 1) % 3, c2 = (col + 2) % 3;
+        nm[row][col] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
+      }
+    const float det = m(0, 0) * nm[0][0] + m(0, 1) * nm[0][1] + m(0, 2) * nm[0][2];
+    if (det < 0.0f)
+      for (auto& row : nm)
+        for (float& v : row) v = -v;
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const PrimitiveMesh::Vertex& v : p.mesh->vertices) {
+      const Vector3 a = v.position, n = v.normal;
+      Vertex out;
+      for (int row = 0; row < 3; ++row) {
+        out.position[row] = m(row, 0) * a.x + m(row, 1) * a.y + m(row, 2) * a.z + m(row, 3);
+        out.normal[row] = nm[row][0] * n.x + nm[row][1] * n.y + nm[row][2] * n.z;
+      }
+      out.uv[0] = v.uv.x * p.uvScale.x + p.uvOffset.x;
+      out.uv[1] = v.uv.y * p.uvScale.y + p.uvOffset.y;
+      out.color[0] = p.color.r;
+      out.color[1] = p.color.g;
+      out.color[2] = p.color.b;
+      out.color[3] = p.color.a;
+      vertices_.push_back(out);
+    }
+    AddFacingTriangles(*p.mesh, base);
+  }
+}
+
+void MeshPass::AddFacingTriangles(const PrimitiveMesh& mesh, std::uint32_t base) {
+  const std::size_t before = indices_.size();
+  if (!cullBackFaces_) {
+    for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
+  } else {
+    // Where each vertex lands in clip space (x, y and w); a triangle seen from behind there
+    // would be culled by the GL only after it had paid for the triangle's setup.
+    clip_.resize(mesh.vertices.size());
+    const Matrix4x4& vp = viewProjection_;
+    for (std::size_t k = 0; k < clip_.size(); ++k) {
+      const float* a = vertices_[base + k].position;
+      auto row = [&](int r) { return vp(r, 0) * a[0] + vp(r, 1) * a[1] + vp(r, 2) * a[2] + vp(r, 3); };
+      clip_[k] = {row(0), row(1), row(3)};
+    }
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const Vector3 &a = clip_[mesh.indices[t]], &b = clip_[mesh.indices[t + 1]],
+                    &c = clip_[mesh.indices[t + 2]];
+      // Across the eye's plane the GL clips first; only triangles wholly in front are judged.
+      // There the determinant of (x, y, w) has the sign of the triangle's area on screen, and
+      // front faces run clockwise: a negative area. Edge-on ones cover nothing.
+      if (a.z > 0.0f && b.z > 0.0f && c.z > 0.0f && Vector3::Dot(a, Vector3::Cross(b, c)) >= 0.0f) continue;
+      indices_.insert(indices_.end(),
+                      {base + mesh.indices[t], base + mesh.indices[t + 1], base + mesh.indices[t + 2]});
+    }
+  }
+  batches_.back().count += static_cast<GLsizei>(indices_.size() - before);
+}
+
+void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough) {
+  Fill(GL_ARRAY_BUFFER, vbo_, vboBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
+  glBindVertexArray(vao_);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboBytes_, indices_.data(), indices_.size() * sizeof(std::uint32_t));
+  const Program* current = nullptr;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& b = batches_[i];
+    if (i == firstSeeThrough) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    }
+    const Program& p = programs_[(b.texture ? kTextured : 0) | (lit ? kLit : 0)];
+    if (&p != current) {
+      current = &p;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.uViewProjection, 1, GL_FALSE, viewProjection.m.data());
+      glUniform3f(p.uLight, lightDirection.x, lightDirection.y, lightDirection.z);
+      glUniform1f(p.uAmbient, ambient);
+      glUniform1i(p.uTex, 0);
+    }
+    if (b.texture) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, b.texture);
+    }
+    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+    ++drawCalls_;
+    triangles_ += b.count / 3;
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection, int viewportHeight,
                              const TextureLookup& textures) {
   drawCalls_ = 0;
+  triangles_ = 0;
   const auto& all = ComponentWorld<MeshRenderer>::Live();
   if (all.empty()) return;
   Matrix4x4 vp = projection * view;
-  glUseProgram(program_);
-  glUniform3f(uLight_, lightDirection.x, lightDirection.y, lightDirection.z);
-  glUniform1f(uAmbient_, ambient);
-  glUniform1i(uTex_, 0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Meshes are wound clockwise seen from outside; in a left-handed view the screen keeps that.
@@ -229,61 +293,48 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  struct Pending {
-    const MeshRenderer* r;
-    GLuint texture;
-    Matrix4x4 model;
-    float depth;
-  };
-  std::vector<Pending> opaque, seeThrough;
-  opaque.reserve(all.size());
+  // A round shape's radius in pixels is its radius in the world over its distance in clip
+  // space, scaled as the projection scales and the viewport stretches clip space.
+  const float pixelsPerClipUnit = std::abs(projection(1, 1)) * 0.5f * static_cast<float>(viewportHeight);
+  opaque_.clear();
+  seeThrough_.clear();
+  // Renderers of one object share their parents' matrices: each is worked out once a frame.
+  worldMatrices_.clear();
+  worldMatrices_.reserve(all.size() * 2);
   const ViewVolume volume(vp);
   for (const MeshRenderer* r : all) {
-    Matrix4x4 model = r->localToWorldMatrix();
+    const Matrix4x4& model = WorldMatrix(r->transform());
+    const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
+    const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
-    if (!volume.MayContain(model, meshes_[static_cast<std::size_t>(r->primitive)].radius)) continue;
-    GLuint tex = textures ? textures(r->texture.get()) : 0;
+    if (!volume.MayContain(centre, radius_[static_cast<int>(r->primitive)] * scale)) continue;
+    const PrimitiveMesh& mesh =
+        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
+    GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
+    Placed p{&mesh, tex, model, r->color, r->textureOffset, r->textureScale, 0.0f};
     if (r->color.a < 1.0f) {
-      Vector3 centre = view.MultiplyPoint3x4(Vector3{model(0, 3), model(1, 3), model(2, 3)});
-      seeThrough.push_back({r, tex, model, centre.z});
-      continue;
+      p.depth = view.MultiplyPoint3x4(centre).z;
+      seeThrough_.push_back(p);
+    } else {
+      opaque_.push_back(p);
     }
-    opaque.push_back({r, tex, model, 0.0f});
   }
-  // Opaque surfaces are grouped by mesh and texture, keeping their order within a group; the
-  // depth test makes the order between groups immaterial. See-through ones keep their back to
-  // front order and only neighbours that share mesh and texture go together.
-  std::stable_sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
-    return a.r->primitive != b.r->primitive ? a.r->primitive < b.r->primitive : a.texture < b.texture;
-  });
-  std::stable_sort(seeThrough.begin(), seeThrough.end(),
-                   [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
-  instances_.clear();
-  std::vector<Batch> batches;
-  auto add = [&](const std::vector<Pending>& list) {
-    // Each list starts a batch of its own: see-through ones draw with other settings.
-    bool fresh = true;
-    for (const Pending& p : list) {
-      if (fresh || batches.back().type != p.r->primitive || batches.back().texture != p.texture)
-        batches.push_back({p.r->primitive, p.texture, static_cast<GLsizei>(instances_.size()), 0});
-      fresh = false;
-      instances_.push_back(MakeInstance(p.model, vp, p.r->color, p.r->textureOffset, p.r->textureScale));
-      ++batches.back().count;
-    }
-  };
-  add(opaque);
-  const std::size_t firstSeeThrough = batches.size();
-  add(seeThrough);
-  Upload();
-  for (std::size_t i = 0; i < batches.size(); ++i) {
-    if (i == firstSeeThrough) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-    }
-    DrawBatch(batches[i], true);
-  }
-  glBindVertexArray(0);
+  // Opaque surfaces are grouped by texture, keeping their order within a group; the depth test
+  // makes the order between groups immaterial. See-through ones keep their back to front order
+  // and only neighbours that share a texture go together.
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const Placed& a, const Placed& b) { return a.texture < b.texture; });
+  std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                   [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  viewProjection_ = vp;
+  cullBackFaces_ = true;
+  Build(opaque_);
+  const std::size_t firstSeeThrough = batches_.size();
+  Build(seeThrough_);
+  Draw(vp, true, firstSeeThrough);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -292,21 +343,24 @@ void MeshPass::DrawBillboards(const Matrix4x4& view, const Matrix4x4& projection
                               const std::vector<Billboard>& billboards) {
   if (billboards.empty()) return;
   Matrix4x4 vp = projection * view;
-  glUseProgram(program_);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  instances_.clear();
+  opaque_.clear();
+  const PrimitiveMesh& quad = PrimitiveMesh::Get(PrimitiveType::Quad);
   for (const Billboard& b : billboards) {
     // The quad faces -Z, so turned like the camera it faces the camera.
     Matrix4x4 model = Matrix4x4::TRS(b.position, cameraRotation, Vector3{b.size, b.size, b.size});
-    instances_.push_back(MakeInstance(model, vp, b.color, {}, {1, 1}));
+    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, 0.0f});
   }
-  Upload();
-  DrawBatch({PrimitiveType::Quad, 0, 0, static_cast<GLsizei>(instances_.size())}, false);
-  glBindVertexArray(0);
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  cullBackFaces_ = false;  // seen from either side
+  Build(opaque_);
+  Draw(vp, false, batches_.size());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

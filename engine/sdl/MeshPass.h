@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -10,17 +12,20 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
 #include "engine/sdl/Gl.h"
 
 namespace engine {
 class Asset;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine::sdl {
 
 // The 3D part of a frame: every mesh renderer's primitive lit by one directional light, and
-// camera-facing quads for particles, one instanced draw per mesh and texture. Opaque surfaces draw first,
-// see-through ones after them from back to front.
+// camera-facing quads for particles. Opaque surfaces draw first, see-through ones after them
+// from back to front. Primitives are placed in the world here and drawn together, one call per
+// texture: a software GL pays for every separate draw or instance far more than for vertices.
 class MeshPass {
  public:
   // Direction the light travels in world space, and how much of a surface's colour shows
@@ -35,9 +40,11 @@ class MeshPass {
 
   bool Init(std::string& error);
 
-  // The GL texture of an asset a renderer names; 0 draws plain colour.
+  // The GL texture of an asset a renderer names; 0 draws plain colour. Round shapes are drawn
+  // as finely as their size on a viewport `viewportHeight` pixels tall needs.
   using TextureLookup = std::function<GLuint(const Asset*)>;
-  void DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection, const TextureLookup& textures);
+  void DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection, int viewportHeight,
+                     const TextureLookup& textures);
 
   // One unlit quad of `size` facing the camera whose rotation is `cameraRotation`.
   struct Billboard {
@@ -49,38 +56,63 @@ class MeshPass {
                       const std::vector<Billboard>& billboards);
 
   int drawCalls() const { return drawCalls_; }
+  // Triangles handed to the GL since the last DrawRenderers began.
+  long triangles() const { return triangles_; }
 
  private:
-  struct Mesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei count = 0;
-    float radius = 0.0f;  // of the sphere round the origin that holds every vertex
-  };
-  // What one primitive's instance carries: column-major matrices as the GL takes them.
-  struct Instance {
-    float mvp[16];
-    float normal[9];
+  // A vertex placed in the world.
+  struct Vertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
     float color[4];
-    float uv[4];  // offset, then scale
   };
-  // A run of instances in instances_ drawn with one call.
+  // A run of indices drawn with one call.
   struct Batch {
-    PrimitiveType type;
     GLuint texture;
     GLsizei first;
     GLsizei count;
   };
-  static Instance MakeInstance(const Matrix4x4& model, const Matrix4x4& viewProjection, Color color,
-                               Vector2 offset, Vector2 scale);
-  void Upload();
-  void DrawBatch(const Batch& b, bool lit);
+  // One primitive's place and look, gathered before the frame's geometry is built.
+  struct Placed {
+    const PrimitiveMesh* mesh;
+    GLuint texture;
+    Matrix4x4 model;
+    Color color;
+    Vector2 uvOffset, uvScale;
+    float depth;  // of its centre from the camera, to order see-through ones
+  };
+  // Appends the primitives' vertices and indices, one batch per run of equal texture.
+  void Build(const std::vector<Placed>& list);
+  // Adds the indices of a mesh whose vertices start at `base`, leaving out triangles that
+  // face away from the camera when back faces are culled.
+  void AddFacingTriangles(const PrimitiveMesh& mesh, std::uint32_t base);
+  void Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough);
 
-  GLuint program_ = 0;
-  GLint uLight_ = -1, uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLit_ = -1;
-  std::array<Mesh, 6> meshes_{};
-  GLuint instanceVbo_ = 0;
-  std::vector<Instance> instances_;
+  // The world matrix of a transform, remembered for the rest of the frame.
+  const Matrix4x4& WorldMatrix(const Transform* t);
+
+  // One shader program per combination of these.
+  static constexpr std::size_t kTextured = 1, kLit = 2;
+  struct Program {
+    GLuint id = 0;
+    GLint uViewProjection = -1, uLight = -1, uAmbient = -1, uTex = -1;
+  };
+  std::array<Program, 4> programs_{};
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::size_t vboBytes_ = 0, iboBytes_ = 0;
+  float radius_[PrimitiveMesh::kTypes] = {};  // of the sphere round the origin that holds each mesh
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Batch> batches_;
+  std::vector<Placed> opaque_, seeThrough_;
+  Matrix4x4 viewProjection_;
+  bool cullBackFaces_ = true;
+  std::vector<Vector3> clip_;
+  std::unordered_map<const Transform*, Matrix4x4>
+      worldMatrices_;  // x, y and w of a mesh's vertices in clip space
   int drawCalls_ = 0;
+  long triangles_ = 0;
 };
 
 }  // namespace engine::sdl

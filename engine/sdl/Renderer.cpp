@@ -47,8 +47,9 @@ void Renderer::RenderFrame(int width, int height) {
   if (camera) {
     Matrix4x4 view = camera->worldToCameraMatrix();
     Matrix4x4 projection = camera->projectionMatrix();
-    meshes_.DrawRenderers(view, projection, [this](const Asset* a) { return TextureOf(a); });
+    meshes_.DrawRenderers(view, projection, height, [this](const Asset* a) { return TextureOf(a); });
     stats_.meshDrawCalls = meshes_.drawCalls();
+    stats_.meshTriangles = meshes_.triangles();
     DrawParticles(*camera, view, projection);
     painter_.PaintWorldCanvases(camera, projection * view);
   }

@@ -37,6 +37,7 @@ class Renderer {
   // What the last frame drew, for benchmarks and tests.
   struct Stats {
     int meshDrawCalls = 0;
+    long meshTriangles = 0;
     int particles = 0;
     int graphics = 0;
   };

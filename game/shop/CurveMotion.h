@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/AnimationCurve.h"
 #include "game/shop/ItemMotion.h"
 
@@ -14,9 +16,26 @@ class CurveMotion : public ItemMotion {
   void Complete() override;
 
  private:
+  // What follows from the target's world pose is worked out again only when that pose is:
+  // most holders stand still while their items fly in.
+  void Aim(const engine::Transform* to, std::uint64_t version);
+  // The item's rotation seen from the target, at curve value a.
+  engine::Quaternion LocalRotation(float a) const;
+  engine::Quaternion TurnedLocalRotation(float a) const;
+
   engine::Ref<const engine::AnimationCurve> curve_;
-  // The target's Euler angles cost a few inverse trigonometric calls: kept while the target
-  // keeps its rotation.
-  engine::Quaternion lastTargetRotation_{0, 0, 0, 0};
-  engine::Vector3 lastTargetEuler_;
+  std::uint64_t targetVersion_ = 0;
+  engine::Vector3 goal_;
+  engine::Quaternion goalRotation_{0, 0, 0, 0};
+  // The target's world scale when it is the same on all axes, else 0.
+  float scale_ = 0;
+  // The target's Euler angles less the start's.
+  engine::Vector3 turn_;
+  bool turns_ = false;
+  bool yawOnly_ = false;
+  // The target's rotation undone, the start seen from the target (unscaled), and the start's
+  // rotation seen from the target.
+  engine::Quaternion back_;
+  engine::Vector3 localStart_;
+  engine::Quaternion localStartRotation_;
 };

@@ -1,7 +1,5 @@
 #include "game/shop/ItemMotion.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 
@@ -67,17 +65,5 @@ void ItemMotion::SetWorldPose(engine::Transform* t, engine::Vector3 position, en
                                       back * (position - p->localPosition()));
     rotation = back * rotation;
   }
-  t->SetLocalPosition(position);
-  t->SetLocalRotation(rotation);
-}
-
-engine::Quaternion ItemMotion::EulerToRotation(engine::Vector3 e) {
-  // The engine's order: z first, then x, then y.
-  const float k = engine::Mathf::Deg2Rad * 0.5f;
-  // Holders in the shop only ever turn about the vertical: one sine and cosine then.
-  if (e.x == 0.0f && e.z == 0.0f) return {0, std::sin(e.y * k), 0, std::cos(e.y * k)};
-  const engine::Quaternion qy{0, std::sin(e.y * k), 0, std::cos(e.y * k)};
-  const engine::Quaternion qx{std::sin(e.x * k), 0, 0, std::cos(e.x * k)};
-  const engine::Quaternion qz{0, 0, std::sin(e.z * k), std::cos(e.z * k)};
-  return qy * qx * qz;
+  t->SetLocalPositionAndRotation(position, rotation);
 }

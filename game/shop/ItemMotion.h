@@ -34,7 +34,6 @@ class ItemMotion {
   static void WorldPose(const engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation,
                         float& uniformScale);
   static void SetWorldPose(engine::Transform* t, engine::Vector3 position, engine::Quaternion rotation);
-  static engine::Quaternion EulerToRotation(engine::Vector3 euler);
 
   engine::Ref<engine::Transform> target_;
   engine::Ref<Item> item_;

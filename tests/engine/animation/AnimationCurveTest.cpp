@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "engine/animation/AnimationCurve.h"
 
@@ -23,6 +24,21 @@ TEST(AnimationCurveTest, EvaluatesBetweenKeysAndClampsOutsideTheirRange) {
       {&smooth, 0.5f, 0.5f},  {&smooth, 0.25f, 0.15625f}, {&smooth, 4.0f, 1.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << c.time;
+}
+
+// Three keys with slopes: each stretch is the Hermite cubic of its two keys, also after a key
+// is added or the keys are replaced.
+TEST(AnimationCurveTest, EachStretchFollowsItsOwnKeysAndSlopes) {
+  AnimationCurve c;
+  c.SetKeys({{0.0f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, -1.0f, 0.5f}, {3.0f, -2.0f, 0.0f, 0.0f}});
+  const std::pair<float, float> cases[] = {{0.25f, 0.484375f}, {0.5f, 0.875f},  {1.0f, 1.0f},
+                                           {1.5f, 0.671875f},  {2.0f, -0.375f}, {2.9f, -1.975875f}};
+  for (auto [time, expected] : cases) EXPECT_NEAR(c.Evaluate(time), expected, 1e-5f) << time;
+  c.AddKey(2.0f, 5.0f);
+  EXPECT_NEAR(c.Evaluate(2.0f), 5.0f, 1e-6f);
+  EXPECT_NEAR(c.Evaluate(2.5f), 1.5f, 1e-5f);
+  c.SetKeys({{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 0.0f, 0.0f}});
+  EXPECT_NEAR(c.Evaluate(0.5f), 2.0f, 1e-6f);
 }
 
 TEST(AnimationCurveTest, KeysLoadedOutOfOrderAreSortedAndStepsHold) {

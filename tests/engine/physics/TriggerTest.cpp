@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,67 @@ TEST_F(TriggerFixture, ABodyGainedOrLostOnTheObjectOrAParentCountsAtTheNextStep)
   box->transform()->SetParent(cart->transform(), true);
   world.Step(2);
   EXPECT_EQ(log, std::vector<std::string>{"zone exit box"});
+}
+
+// The cells of colliders without a body are kept from step to step; any change to one of them
+// must still count at the next step, also far out where the cells fold onto the grid's border.
+TEST_F(TriggerFixture, AStillTriggerMovedResizedOrSwitchedCountsAtTheNextStep) {
+  GameObject* zone = MakeZone("zone", {0, 0, 0})->gameObject();
+  auto* box = zone->GetComponent<BoxCollider>();
+  // Zones at the corners, so the grid spans the floor and a cell out of date shows.
+  MakeZone("corner", {-40, 0, -40});
+  MakeZone("corner", {40, 0, 40});
+  GameObject* body = MakeBody("player", {6, 0, 0});
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> heard;
+  };
+  const std::vector<std::string> enter{"zone enter player", "player enter zone"};
+  const std::vector<std::string> exit{"zone exit player", "player exit zone"};
+  const Case cases[] = {
+      {"moved onto the body",
+       [&] {
+         zone->transform()->SetPosition({7, 0, 0});
+       },
+       enter},
+      {"shrunk off it",
+       [&] {
+         box->size = {0.5f, 2, 2};
+       },
+       exit},
+      {"grown back",
+       [&] {
+         box->size = {2, 2, 2};
+       },
+       enter},
+      // Two solids now: the body, met first, hears first.
+      {"made solid", [&] { box->isTrigger = false; }, {"player exit zone", "zone exit player"}},
+      {"a trigger again", [&] { box->isTrigger = true; }, enter},
+      {"moved far away",
+       [&] {
+         zone->transform()->SetPosition({3000, 0, 0});
+       },
+       exit},
+      {"the body follows it there",
+       [&] {
+         body->transform()->SetPosition({3000, 0, 1});
+       },
+       enter},
+      {"scaled down under the body's feet",
+       [&] {
+         zone->transform()->SetLocalScale({1, 1, 0.1f});
+       },
+       exit},
+  };
+  world.Step(2);
+  ASSERT_TRUE(log.empty());
+  for (const Case& c : cases) {
+    c.change();
+    world.Step(2);
+    EXPECT_EQ(log, c.heard) << c.what;
+    log.clear();
+  }
 }
 
 // Capsules against a box turned 45 degrees (its corners 1.41 out), at the edge of touching:

@@ -84,6 +84,43 @@ TEST_F(MovingItemsTest, AnItemUnderItsSlotFliesTheSameWayAsALooseOne) {
   }
 }
 
+// Wherever the holder has moved or turned to (or stayed), the item is the curve's share of the
+// way from where it started to the slot as the slot stands this frame, loose or under the slot.
+TEST_F(MovingItemsTest, AFlightFollowsAHolderThatMovesAndTurns) {
+  using engine::Vector3;
+  world.SetFrameTime(0.1f);
+  auto* holder = world.Create("Holder")->transform();
+  holder->SetPosition({3, 0, 2});
+  auto* slot = world.Create("Slot")->transform();
+  slot->SetParent(holder, false);
+  slot->SetLocalPosition({0, 0.5f, 0});
+  const Vector3 start{-2, 0, -1};
+  ToyREF* loose = shop.Toy(PortableType::RedToy, 8, start);
+  ToyREF* held = shop.Toy(PortableType::RedToy, 8, start);
+  for (ToyREF* toy : {loose, held}) toy->transform()->SetEulerAngles({0, 10, 0});
+  held->transform()->SetParent(slot, true);
+  for (ToyREF* toy : {loose, held})
+    shop.flights->MoveItem(toy, slot, 1.0f, nullptr, MotionType::BasedOnAnimationCurve);
+  const Vector3 startEuler{0, 10, 0};
+  for (int frame = 1; frame <= 9; ++frame) {
+    SCOPED_TRACE(frame);
+    // Still on every third frame; tipped forward from the fifth on.
+    if (frame % 3 != 0) {
+      holder->SetPosition(holder->position() + Vector3{0.5f, 0, 0.25f});
+      holder->SetEulerAngles({frame >= 5 ? 15.0f : 0.0f, 20.0f * static_cast<float>(frame), 0});
+    }
+    world.Step();
+    const float a = 0.1f * static_cast<float>(frame);
+    const Vector3 expected = start + (slot->position() - start) * a;
+    const engine::Quaternion turned =
+        engine::Quaternion::Euler(startEuler + (slot->eulerAngles() - startEuler) * a);
+    for (ToyREF* toy : {loose, held}) {
+      EXPECT_LT(Vector3::Distance(toy->transform()->position(), expected), 1e-3f);
+      EXPECT_LT(engine::Quaternion::Angle(toy->transform()->rotation(), turned), 0.1f);
+    }
+  }
+}
+
 TEST_F(MovingItemsTest, ZeroDurationCompletesOnTheFirstFrameBeforeMoving) {
   ToyREF* toy = shop.Toy();
   engine::Vector3 seen{-1, -1, -1};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using windowtest::WindowTest;
+
+engine::MeshRenderer* AddShape(engine::testing::World& w, engine::PrimitiveType type, engine::Vector3 at,
+                               engine::Vector3 scale, engine::Color color) {
+  auto* go = w.Create("Shape");
+  go->transform()->SetPosition(at);
+  go->transform()->SetLocalScale(scale);
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  r->primitive = type;
+  r->color = color;
+  return r;
+}
+
+int Brightness(std::array<std::uint8_t, 4> p) {
+  return p[0] + p[1] + p[2];
+}
+
+struct SphereCase {
+  const char* name;
+  float holderScale;      // of the parent that carries the sphere, as a toy carries its parts
+  engine::Vector3 scale;  // of the sphere itself
+  float distance;         // from the camera
+};
+
+// However far a sphere stands, and however it is carried or mirrored, it covers the disc it
+// projects to, to within a pixel round its edge, and is lit on the side the light comes from.
+TEST_F(WindowTest, SpheresCoverTheirDiscAtEverySizeAndStayLitFromTheLight) {
+  engine::Camera* cam = AddCamera({0, 0, -5});
+  const SphereCase cases[] = {
+      {"a few pixels across", 1, {0.06f, 0.06f, 0.06f}, 5},
+      {"small", 1, {0.25f, 0.25f, 0.25f}, 5},
+      {"medium, carried by a larger parent", 2, {0.5f, 0.5f, 0.5f}, 6},
+      {"filling much of the view", 1, {3, 3, 3}, 6},
+      // Shown from inside its far half, as the GL culls a mirrored mesh: the same disc.
+      {"mirrored", 1, {-1, 1, 1}, 6},
+  };
+  for (const SphereCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* holder = world->Create("Holder");
+    holder->transform()->SetPosition({0, 0, c.distance - 5.0f});
+    holder->transform()->SetLocalScale(engine::Vector3::one() * c.holderScale);
+    auto* sphere = AddShape(*world, engine::PrimitiveType::Sphere, {}, c.scale, {0.2f, 0.9f, 0.3f});
+    sphere->transform()->SetParent(holder->transform(), false);
+    auto shot = Frame();
+
+    const engine::Vector3 centre = cam->WorldToScreenPoint(holder->transform()->position());
+    const float radius = std::abs(c.scale.x) * c.holderScale * 0.5f;
+    // The outline of a sphere seen in perspective: the sine of its half angle, on the screen.
+    const float halfAngle = std::asin(radius / c.distance);
+    const float pixelsPerUnit = 480.0f / std::tan(cam->fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float r = std::tan(halfAngle) * pixelsPerUnit;
+    int covered = 0;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x)
+        if (shot.At(x, y)[1] > 20) ++covered;
+    const float disc = 3.14159265f * r * r;
+    // Within a pixel of the edge all round, beyond what the finest mesh itself leaves out.
+    const float finest = r * engine::PrimitiveMesh::OutlineGap(0);
+    EXPECT_NEAR(static_cast<float>(covered), disc, 2.0f * 3.14159265f * r * (finest + 1.0f) + 3.0f)
+        << "radius " << r;
+
+    if (r > 20 && c.scale.x > 0) {
+      // The light travels down, right and away from the camera: up and to the left is lit.
+      auto at = [&](float dx, float dy) {
+        return shot.At(static_cast<int>(centre.x + dx * r), static_cast<int>(centre.y + dy * r));
+      };
+      EXPECT_GT(Brightness(at(-0.4f, 0.5f)), Brightness(at(0.5f, -0.4f)) + 60);
+    }
+    engine::Object::DestroyImmediate(holder);
+  }
+}
+
+// Surfaces that reach behind the eye are clipped, not dropped: a floor under the camera shows
+// right down to the bottom of the screen, and a wall beside it to the screen's edge.
+TEST_F(WindowTest, SurfacesReachingBehindTheCameraStillShow) {
+  AddCamera({0, 1, 0}, {20, 0, 0});
+  AddShape(*world, engine::PrimitiveType::Box, {0, -0.5f, 0}, {40, 1, 40}, {0.9f, 0.6f, 0.2f});
+  AddShape(*world, engine::PrimitiveType::Box, {-1.5f, 0, 0}, {1, 8, 40}, {0.2f, 0.3f, 0.9f});
+  auto shot = Frame();
+  for (int x : {300, 400, 530}) EXPECT_GT(shot.At(x, 2)[0], 60) << x;
+  for (int y : {600, 800, 940}) EXPECT_GT(shot.At(2, y)[2], 60) << y;
+}
+
+// See-through surfaces blend over what lies behind them, the farther first.
+TEST_F(WindowTest, SeeThroughSurfacesBlendBackToFront) {
+  engine::Camera* cam = AddCamera({0, 0, -5});
+  AddShape(*world, engine::PrimitiveType::Quad, {0, 0, 2}, {4, 4, 1}, {0, 0, 1});
+  // Listed nearest first: drawn in that order the far one would blend over the near one.
+  AddShape(*world, engine::PrimitiveType::Quad, {0, 0, 0}, {2, 2, 1}, {1, 0, 0, 0.5f});
+  AddShape(*world, engine::PrimitiveType::Quad, {0, 0, 1}, {3, 3, 1}, {0, 1, 0, 0.5f});
+  auto shot = Frame();
+  auto px = [&](engine::Vector3 w) {
+    engine::Vector3 s = cam->WorldToScreenPoint(w);
+    return shot.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  auto centre = px({0, 0, 0});
+  auto greenOnly = px({1.2f, 0, 1});
+  // Red over (green over blue) keeps red the strongest; the other order would make it green.
+  EXPECT_GT(centre[0], centre[1] + 20);
+  EXPECT_GT(centre[1], 20);
+  EXPECT_GT(centre[2], 20);
+  EXPECT_LT(greenOnly[0], 5);
+  EXPECT_GT(greenOnly[1], 60);
+}
+
+}  // namespace
