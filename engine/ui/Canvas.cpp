@@ -220,8 +220,10 @@ std::vector<Canvas*> Canvas::SortedRootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
+  const auto& live = ComponentWorld<Canvas>::Live();
   std::vector<Canvas*> roots;
-  for (Canvas* c : ComponentWorld<Canvas>::Live())
+  roots.reserve(live.size());
+  for (Canvas* c : live)
     if (c->IsAlive() && c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     c->UpdateRoot();
