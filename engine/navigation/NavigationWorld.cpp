@@ -214,12 +214,17 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   return p;
 }
 
-// On the last stretch of its way: the goal in a straight line and nearer than the distance
-// the crowd slows an agent down over (twice its radius).
+// On the last stretch of its way, with no one else in reach of it: the goal in a straight line
+// and nearer than the distance the crowd slows an agent down over (twice its radius), and the
+// nearest neighbour further off than that stretch and both their widths. Agents closing on one
+// spot keep avoiding each other, rather than pressing straight in and standing locked round it.
 bool FinalApproach(const dtCrowdAgent& ag) {
   if (ag.ncorners != 1 || !(ag.cornerFlags[0] & DT_STRAIGHTPATH_END)) return false;
   float slowDown = ag.params.radius * 2.0f;
-  return dtVdist2DSqr(ag.npos, ag.cornerVerts) < slowDown * slowDown;
+  if (dtVdist2DSqr(ag.npos, ag.cornerVerts) >= slowDown * slowDown) return false;
+  // Neighbours come nearest first, by squared distance.
+  float clear = slowDown + ag.params.radius * 2.0f;
+  return ag.nneis == 0 || ag.neis[0].dist > clear * clear;
 }
 }  // namespace
 

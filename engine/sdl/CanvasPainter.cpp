@@ -161,6 +161,10 @@ void CanvasPainter::PaintGraphic(Graphic& g, ImDrawList& list, const Space& spac
     corners[i] = ImVec2(p.x + offset.x, p.y + offset.y);
   }
   ImU32 colour = ToImColor(overrideColor ? *overrideColor : g.drawColor());
+  ++drawn_;
+  // Wholly transparent graphics (touch areas, faded panels) would leave every pixel as it was,
+  // after the GL had blended each one.
+  if ((colour & IM_COL32_A_MASK) == 0) return;
   if (auto* image = dynamic_cast<Image*>(&g)) {
     PaintImage(*image, list, corners, colour);
   } else if (auto* text = dynamic_cast<Text*>(&g)) {
@@ -176,7 +180,6 @@ void CanvasPainter::PaintGraphic(Graphic& g, ImDrawList& list, const Space& spac
     // Any other graphic is its coloured rectangle.
     list.AddQuadFilled(corners[0], corners[1], corners[2], corners[3], colour);
   }
-  ++drawn_;
 }
 
 void CanvasPainter::PaintImage(Image& image, ImDrawList& list, const ImVec2* corners, ImU32 colour) {

@@ -107,6 +107,9 @@ int Detail(PrimitiveType type, const Matrix4x4& model, float scale, const Matrix
   return PrimitiveMesh::DetailFor(radius / w * pixelsPerClipUnit);
 }
 
+// Indices per draw before the GL is told to get on with them.
+constexpr GLsizei kFlushIndices = 3 * 8192;
+
 // Grows a buffer object to hold `bytes` (with room to spare) and writes them in. Writing into
 // the storage it has, rather than asking for new storage every frame, spares the GL an
 // allocation per frame.
@@ -179,8 +182,9 @@ void MeshPass::Build(const std::vector<Placed>& list) {
   // Each list starts a batch of its own: see-through ones draw with other settings.
   bool fresh = true;
   for (const Placed& p : list) {
-    if (fresh || batches_.back().texture != p.texture)
-      batches_.push_back({p.texture, static_cast<GLsizei>(indices_.size()), 0});
+    const bool perPixel = p.light == Light::PerPixel;
+    if (fresh || batches_.back().texture != p.texture || batches_.back().perPixel != perPixel)
+      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0});
     fresh = false;
     const Matrix4x4& m = p.model;
     // Normals go through the inverse transpose of the model's 3x3 part: its cofactors, with the
@@ -196,8 +200,14 @@ void MeshPass::Build(const std::vector<Placed>& list) {
     if (det < 0.0f)
       for (auto& row : nm)
         for (float& v : row) v = -v;
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (const PrimitiveMesh::Vertex& v : p.mesh->vertices) {
+    const PrimitiveMesh& mesh = *p.mesh;
+    // Only vertices of triangles the GL would draw go to it: index in this frame's vertices
+    // of each of the mesh's, once placed.
+    remap_.assign(mesh.vertices.size(), kNotPlaced);
+    auto place = [&](std::uint32_t i) {
+      std::uint32_t& at = remap_[i];
+      if (at != kNotPlaced) return at;
+      const PrimitiveMesh::Vertex& v = mesh.vertices[i];
       const Vector3 a = v.position, n = v.normal;
       Vertex out;
       for (int row = 0; row < 3; ++row) {
@@ -206,49 +216,53 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       }
       out.uv[0] = v.uv.x * p.uvScale.x + p.uvOffset.x;
       out.uv[1] = v.uv.y * p.uvScale.y + p.uvOffset.y;
-      out.color[0] = p.color.r;
-      out.color[1] = p.color.g;
-      out.color[2] = p.color.b;
+      float light = 1.0f;
+      if (p.light == Light::PerFace) {
+        // As the per-pixel shader would have it.
+        const Vector3 normal = Vector3{out.normal[0], out.normal[1], out.normal[2]}.normalized();
+        light = ambient + (1.0f - ambient) * std::max(Vector3::Dot(normal, -lightDirection), 0.0f);
+      }
+      out.color[0] = p.color.r * light;
+      out.color[1] = p.color.g * light;
+      out.color[2] = p.color.b * light;
       out.color[3] = p.color.a;
+      at = static_cast<std::uint32_t>(vertices_.size());
       vertices_.push_back(out);
+      return at;
+    };
+    const std::size_t before = indices_.size();
+    if (cullBackFaces_) {
+      // Where each vertex lands in clip space (x, y and w): a triangle seen from behind there
+      // would be culled by the GL only after it had paid for the triangle's setup.
+      const Matrix4x4 mvp = viewProjection_ * m;
+      clip_.resize(mesh.vertices.size());
+      for (std::size_t k = 0; k < clip_.size(); ++k) {
+        const Vector3 a = mesh.vertices[k].position;
+        auto row = [&](int r) { return mvp(r, 0) * a.x + mvp(r, 1) * a.y + mvp(r, 2) * a.z + mvp(r, 3); };
+        clip_[k] = {row(0), row(1), row(3)};
+      }
+      for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
+        const Vector3 &a = clip_[i0], &b = clip_[i1], &c = clip_[i2];
+        // Across the eye's plane the GL clips first; only triangles wholly in front are judged.
+        // There the determinant of (x, y, w) has the sign of the triangle's area on screen, and
+        // front faces run clockwise: a negative area. Edge-on ones cover nothing.
+        if (a.z > 0.0f && b.z > 0.0f && c.z > 0.0f && Vector3::Dot(a, Vector3::Cross(b, c)) >= 0.0f) continue;
+        indices_.insert(indices_.end(), {place(i0), place(i1), place(i2)});
+      }
+    } else {
+      for (std::uint32_t i : mesh.indices) indices_.push_back(place(i));
     }
-    AddFacingTriangles(*p.mesh, base);
+    batches_.back().count += static_cast<GLsizei>(indices_.size() - before);
   }
 }
 
-void MeshPass::AddFacingTriangles(const PrimitiveMesh& mesh, std::uint32_t base) {
-  const std::size_t before = indices_.size();
-  if (!cullBackFaces_) {
-    for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
-  } else {
-    // Where each vertex lands in clip space (x, y and w); a triangle seen from behind there
-    // would be culled by the GL only after it had paid for the triangle's setup.
-    clip_.resize(mesh.vertices.size());
-    const Matrix4x4& vp = viewProjection_;
-    for (std::size_t k = 0; k < clip_.size(); ++k) {
-      const float* a = vertices_[base + k].position;
-      auto row = [&](int r) { return vp(r, 0) * a[0] + vp(r, 1) * a[1] + vp(r, 2) * a[2] + vp(r, 3); };
-      clip_[k] = {row(0), row(1), row(3)};
-    }
-    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-      const Vector3 &a = clip_[mesh.indices[t]], &b = clip_[mesh.indices[t + 1]],
-                    &c = clip_[mesh.indices[t + 2]];
-      // Across the eye's plane the GL clips first; only triangles wholly in front are judged.
-      // There the determinant of (x, y, w) has the sign of the triangle's area on screen, and
-      // front faces run clockwise: a negative area. Edge-on ones cover nothing.
-      if (a.z > 0.0f && b.z > 0.0f && c.z > 0.0f && Vector3::Dot(a, Vector3::Cross(b, c)) >= 0.0f) continue;
-      indices_.insert(indices_.end(),
-                      {base + mesh.indices[t], base + mesh.indices[t + 1], base + mesh.indices[t + 2]});
-    }
-  }
-  batches_.back().count += static_cast<GLsizei>(indices_.size() - before);
-}
-
-void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough) {
+void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough) {
   Fill(GL_ARRAY_BUFFER, vbo_, vboBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
   glBindVertexArray(vao_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboBytes_, indices_.data(), indices_.size() * sizeof(std::uint32_t));
   const Program* current = nullptr;
+  GLsizei unflushed = 0;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (i == firstSeeThrough) {
@@ -256,7 +270,7 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t first
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    const Program& p = programs_[(b.texture ? kTextured : 0) | (lit ? kLit : 0)];
+    const Program& p = programs_[(b.texture ? kTextured : 0) | (b.perPixel ? kLit : 0)];
     if (&p != current) {
       current = &p;
       glUseProgram(p.id);
@@ -269,11 +283,24 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, bool lit, std::size_t first
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, b.texture);
     }
-    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
+    // In pieces, each handed on when it is big enough: a software GL starts filling pixels
+    // for what it has been given while this thread goes on with the rest of the frame.
+    for (GLsizei done = 0; done < b.count;) {
+      const GLsizei n = std::min(kFlushIndices - unflushed, b.count - done);
+      glDrawElements(
+          GL_TRIANGLES, n, GL_UNSIGNED_INT,
+          reinterpret_cast<void*>(static_cast<std::size_t>(b.first + done) * sizeof(std::uint32_t)));
+      done += n;
+      unflushed += n;
+      if (unflushed == kFlushIndices) {
+        glFlush();
+        unflushed = 0;
+      }
+    }
     ++drawCalls_;
     triangles_ += b.count / 3;
   }
+  if (unflushed > 0) glFlush();
   glBindVertexArray(0);
 }
 
@@ -311,7 +338,16 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const PrimitiveMesh& mesh =
         PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
-    Placed p{&mesh, tex, model, r->color, r->textureOffset, r->textureScale, 0.0f};
+    const bool flat = r->primitive == PrimitiveType::Box || r->primitive == PrimitiveType::Plane ||
+                      r->primitive == PrimitiveType::Quad;
+    Placed p{&mesh,
+             tex,
+             model,
+             r->color,
+             r->textureOffset,
+             r->textureScale,
+             flat ? Light::PerFace : Light::PerPixel,
+             0.0f};
     if (r->color.a < 1.0f) {
       p.depth = view.MultiplyPoint3x4(centre).z;
       seeThrough_.push_back(p);
@@ -319,11 +355,12 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
       opaque_.push_back(p);
     }
   }
-  // Opaque surfaces are grouped by texture, keeping their order within a group; the depth test
-  // makes the order between groups immaterial. See-through ones keep their back to front order
-  // and only neighbours that share a texture go together.
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const Placed& a, const Placed& b) { return a.texture < b.texture; });
+  // Opaque surfaces are grouped by texture and lighting, keeping their order within a group;
+  // the depth test makes the order between groups immaterial. See-through ones keep their back
+  // to front order and only neighbours drawn alike go together.
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Placed& a, const Placed& b) {
+    return a.texture != b.texture ? a.texture < b.texture : a.light < b.light;
+  });
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                    [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
   vertices_.clear();
@@ -334,7 +371,7 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   Build(opaque_);
   const std::size_t firstSeeThrough = batches_.size();
   Build(seeThrough_);
-  Draw(vp, true, firstSeeThrough);
+  Draw(vp, firstSeeThrough);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -353,14 +390,14 @@ void MeshPass::DrawBillboards(const Matrix4x4& view, const Matrix4x4& projection
   for (const Billboard& b : billboards) {
     // The quad faces -Z, so turned like the camera it faces the camera.
     Matrix4x4 model = Matrix4x4::TRS(b.position, cameraRotation, Vector3{b.size, b.size, b.size});
-    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, 0.0f});
+    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, Light::None, 0.0f});
   }
   vertices_.clear();
   indices_.clear();
   batches_.clear();
   cullBackFaces_ = false;  // seen from either side
   Build(opaque_);
-  Draw(vp, false, batches_.size());
+  Draw(vp, batches_.size());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -68,8 +68,12 @@ class MeshPass {
     float color[4];
   };
   // A run of indices drawn with one call.
+  // How a primitive is lit: flat faces have one normal each, so their light is worked out
+  // once per vertex here and the GL only fills in colour; round ones are lit per pixel.
+  enum class Light { None, PerFace, PerPixel };
   struct Batch {
     GLuint texture;
+    bool perPixel;
     GLsizei first;
     GLsizei count;
   };
@@ -80,14 +84,13 @@ class MeshPass {
     Matrix4x4 model;
     Color color;
     Vector2 uvOffset, uvScale;
+    Light light;
     float depth;  // of its centre from the camera, to order see-through ones
   };
-  // Appends the primitives' vertices and indices, one batch per run of equal texture.
+  // Appends the primitives' vertices and indices, one batch per run of equal texture, leaving
+  // out triangles that face away from the camera when back faces are culled.
   void Build(const std::vector<Placed>& list);
-  // Adds the indices of a mesh whose vertices start at `base`, leaving out triangles that
-  // face away from the camera when back faces are culled.
-  void AddFacingTriangles(const PrimitiveMesh& mesh, std::uint32_t base);
-  void Draw(const Matrix4x4& viewProjection, bool lit, std::size_t firstSeeThrough);
+  void Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough);
 
   // The world matrix of a transform, remembered for the rest of the frame.
   const Matrix4x4& WorldMatrix(const Transform* t);
@@ -108,7 +111,9 @@ class MeshPass {
   std::vector<Placed> opaque_, seeThrough_;
   Matrix4x4 viewProjection_;
   bool cullBackFaces_ = true;
-  std::vector<Vector3> clip_;
+  std::vector<Vector3> clip_;  // x, y and w of a mesh's vertices in clip space
+  static constexpr std::uint32_t kNotPlaced = ~0u;
+  std::vector<std::uint32_t> remap_;
   std::unordered_map<const Transform*, Matrix4x4>
       worldMatrices_;  // x, y and w of a mesh's vertices in clip space
   int drawCalls_ = 0;

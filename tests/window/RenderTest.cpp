@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/window/WindowFixture.h"
@@ -250,6 +251,44 @@ TEST_F(WindowTest, FilledImagesShowTheirFillAmount) {
       Pixel p = shot.At(static_cast<int>(r.xMin() + r.width * u), static_cast<int>(r.yMin() + r.height * v));
       EXPECT_EQ(Near(p, 255, 255, 0), filled) << "at " << u << "," << v;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A panel the player can't see leaves the picture as it was, whether its own colour or its
+// group makes it transparent; one that is only faint still tints what lies under it.
+TEST_F(WindowTest, TransparentPanelsLeaveThePictureAndFaintOnesTintIt) {
+  AddCamera({0, 0, -5});
+  AddShape(*world, engine::PrimitiveType::Box, {0, 0, 0}, {1, 0, 0});
+  auto* canvas = OverlayCanvas();
+  const Pixel before = Frame().At(270, 480);
+  struct Case {
+    const char* name;
+    float colourAlpha, groupAlpha;
+    bool tints;
+  };
+  const Case cases[] = {
+      {"clear colour", 0.0f, 1.0f, false},
+      {"clear group", 1.0f, 0.0f, false},
+      {"faint colour", 0.2f, 1.0f, true},
+      {"faint group", 1.0f, 0.2f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* rt = Element("Cover", canvas, {0.5f, 0.5f}, {}, {1080, 1920});
+    rt->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(c.groupAlpha);
+    rt->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 1, c.colourAlpha});
+    const Pixel after = Frame().At(270, 480);
+    if (c.tints) {
+      EXPECT_GT(after[2], before[2] + 20);
+      EXPECT_LT(after[0], before[0]);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+    engine::Object::DestroyImmediate(rt->gameObject());
   }
 }
 
