@@ -57,6 +57,8 @@ void Animator::Build() {
   clips_.Reset();
   states_.clear();
   params_.clear();
+  known_ = {};
+  knownGeneration_ = 0;
   current_ = -1;
   if (!c) return;
   const std::string error = c->Validate();
@@ -71,6 +73,22 @@ void Animator::Build() {
     params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
 }
 
+int Animator::ParameterIndex(std::string_view name) const {
+  const std::uint64_t generation = controller_->compiled().generation;
+  if (generation != knownGeneration_) {
+    known_ = {};
+    knownGeneration_ = generation;
+  }
+  for (const Known& k : known_)
+    if (k.index >= 0 && k.name == name) return k.index;
+  const int index = controller_->ParameterIndex(name);
+  if (index >= 0) {
+    known_[knownNext_] = {std::string(name), index};
+    knownNext_ = (knownNext_ + 1) % known_.size();
+  }
+  return index;
+}
+
 Animator::Value* Animator::Param(std::string_view n, AnimatorParameterType a, AnimatorParameterType b,
                                  const char* kind) {
   return const_cast<Value*>(static_cast<const Animator*>(this)->Param(n, a, b, kind));
@@ -80,7 +98,7 @@ const Animator::Value* Animator::Param(std::string_view n, AnimatorParameterType
                                        const char* kind) const {
   const_cast<Animator*>(this)->Build();
   const AnimatorController* c = controller_.get();
-  const int index = c ? c->ParameterIndex(n) : -1;
+  const int index = c ? ParameterIndex(n) : -1;
   if (index < 0 || static_cast<std::size_t>(index) >= params_.size()) {
     Log::Warning("Animator on \"" + name() + "\": parameter \"" + std::string(n) + "\" does not exist");
     return nullptr;

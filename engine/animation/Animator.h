@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +108,16 @@ class Animator : public Behaviour {
   const AnimatorController* builtFor_ = nullptr;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> states_;
   std::vector<Value> params_;
+  // The last few parameter names looked up, with their index: game code sets the same
+  // parameters by name every frame, and the controller's lookup compares whole strings.
+  struct Known {
+    std::string name;
+    int index = -1;
+  };
+  int ParameterIndex(std::string_view name) const;
+  mutable std::array<Known, 4> known_;
+  mutable std::size_t knownNext_ = 0;
+  mutable std::uint64_t knownGeneration_ = 0;
   int current_ = -1;
   float timeInState_ = 0.0f;
   ClipPlayer clips_;

@@ -172,6 +172,7 @@ const AnimatorController::Compiled& AnimatorController::compiled() const {
     if (c.defaultState < 0) fail("no default state \"" + defaultState + "\"");
   }
   if (states.empty()) fail("there are no states");
+  c.generation = ++generations_;
   compiled_ = std::move(c);
   compiledValid_ = true;
   return compiled_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -112,6 +113,8 @@ class AnimatorController : public Asset {
     std::vector<std::vector<Transition>> fromState;
     int defaultState = -1;
     std::string error;
+    // Counts up with every compilation, so what was looked up in an earlier one is known stale.
+    std::uint64_t generation = 0;
   };
   const Compiled& compiled() const;
   void Invalidate() { compiledValid_ = false; }
@@ -120,6 +123,7 @@ class AnimatorController : public Asset {
  private:
   mutable Compiled compiled_;
   mutable bool compiledValid_ = false;
+  mutable std::uint64_t generations_ = 0;
 };
 
 }  // namespace engine

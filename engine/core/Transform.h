@@ -98,15 +98,26 @@ class Transform : public Component {
   // transform is replaced by a specialised one).
   void TakeOver(Transform& old);
 
+ protected:
+  // Heard by transforms that set `hearsOwnMoves_` whenever their own local pose or parent
+  // changes (not a parent's pose): rect transforms tell the canvas pass what to look at.
+  virtual void OwnPoseChanged() {}
+  bool hearsOwnMoves_ = false;
+
  private:
   friend class GameObject;
   friend class Engine;
-  // The world pose below this transform is stale. A stale transform's descendants are all
-  // stale too, so marking stops at the first one already marked.
+  // This transform's own local pose or parent changed: the world pose below it is stale.
   void Moved() {
+    if (hearsOwnMoves_) OwnPoseChanged();
+    Stale();
+  }
+  // A stale transform's descendants are all stale too, so marking stops at the first one
+  // already marked.
+  void Stale() {
     if (!worldValid_) return;
     worldValid_ = false;
-    for (Transform* c : children_) c->Moved();
+    for (Transform* c : children_) c->Stale();
   }
   // Marks the whole subtree stale, whatever it was.
   void Invalidate();

@@ -11,12 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SameBits.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -220,8 +220,10 @@ std::vector<Canvas*> Canvas::SortedRootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
+  const auto& live = ComponentWorld<Canvas>::Live();
   std::vector<Canvas*> roots;
-  for (Canvas* c : ComponentWorld<Canvas>::Live())
+  roots.reserve(live.size());
+  for (Canvas* c : live)
     if (c->IsAlive() && c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     c->UpdateRoot();

@@ -5,12 +5,33 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/SameBits.h"
 
 namespace engine {
 
 ENGINE_REGISTER_TRANSFORM(RectTransform);
+
+RectTransform::RectTransform() {
+  hearsOwnMoves_ = true;
+  ++elementsMade_;
+}
+
+void RectTransform::OwnPoseChanged() {
+  // The pass's own placing changes nothing it has to look at again.
+  if (!passPlacing_) MarkForSync();
+}
+
+void RectTransform::MarkForSync() const {
+  syncMarked_ = true;
+  // Up to the first element already marked: everything above a marked element is marked.
+  for (const Transform* t = parent(); t; t = t->parent()) {
+    auto* r = ComponentCast<const RectTransform>(t);
+    if (!r) continue;
+    if (r->syncMarked_) return;
+    r->syncMarked_ = true;
+  }
+}
 
 void RectTransform::Fields(FieldVisitor& v) {
   Transform::Fields(v);
@@ -21,6 +42,7 @@ void RectTransform::Fields(FieldVisitor& v) {
   v.Field("sizeDelta", sizeDelta_);
   v.Field("anchoredPosition", anchoredPosition_);
   GeometryChanged();
+  MarkForSync();
   // What was just read is the truth: the next sync places the local position from it.
   synced_ = true;
   lastLocal_ = localPosition();
@@ -94,12 +116,20 @@ void SyncBelow(const Transform* t, const Rect& rect, const SyncTree& syncTree) {
 }  // namespace
 
 void RectTransform::SyncTree() const {
-  SyncTreeIn(parentRect());
+  const bool all = passElementsMade_ != elementsMade_;
+  passElementsMade_ = elementsMade_;
+  SyncTreeIn(parentRect(), all);
 }
 
-void RectTransform::SyncTreeIn(const Rect& pr) const {
+void RectTransform::SyncTreeIn(const Rect& pr, bool all) const {
+  if (!all && !syncMarked_ && passSynced_ && SameBits(pr, passParentRect_)) return;
+  passPlacing_ = true;
   SyncIn(pr);
-  SyncBelow(this, RectIn(pr), [](const RectTransform& r, const Rect& rect) { r.SyncTreeIn(rect); });
+  passPlacing_ = false;
+  syncMarked_ = false;
+  passSynced_ = true;
+  passParentRect_ = pr;
+  SyncBelow(this, RectIn(pr), [all](const RectTransform& r, const Rect& rect) { r.SyncTreeIn(rect, all); });
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -117,6 +147,7 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
   const Rect pr = parentRect();
   SyncIn(pr);
   anchoredPosition_ = p;
+  MarkForSync();
   SyncIn(pr);
 }
 
@@ -136,6 +167,7 @@ void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
   anchorMin_ = mn;
   anchorMax_ = mx;
   GeometryChanged();
+  MarkForSync();
   SyncIn(pr);
 }
 
@@ -145,6 +177,7 @@ void RectTransform::SetPivot(Vector2 p) {
   if (SameBits(pivot_, p)) return;
   pivot_ = p;
   GeometryChanged();
+  MarkForSync();
   SyncIn(pr);
 }
 
@@ -154,6 +187,7 @@ void RectTransform::SetSizeDelta(Vector2 s) {
   if (SameBits(sizeDelta_, s)) return;
   sizeDelta_ = s;
   GeometryChanged();
+  MarkForSync();
   SyncIn(pr);
 }
 
@@ -179,6 +213,7 @@ void RectTransform::SetOffsetMin(Vector2 o) {
   Vector2 d = o - offsetMin();
   sizeDelta_ -= d;
   GeometryChanged();
+  MarkForSync();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, Vector2::one() - pivot_));
 }
 
@@ -186,6 +221,7 @@ void RectTransform::SetOffsetMax(Vector2 o) {
   Vector2 d = o - offsetMax();
   sizeDelta_ += d;
   GeometryChanged();
+  MarkForSync();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, pivot_));
 }
 

@@ -21,6 +21,7 @@ namespace engine {
 // parent's size, the anchors or the pivot change, and the local position follows it.
 class RectTransform : public Transform {
  public:
+  RectTransform();
   void Fields(FieldVisitor& v) override;
 
   Vector2 anchorMin() const { return anchorMin_; }
@@ -58,6 +59,9 @@ class RectTransform : public Transform {
   // The same for this transform and everything below it.
   void SyncTree() const;
 
+ protected:
+  void OwnPoseChanged() override;
+
  private:
   void Sync() const;
   Vector2 AnchorReference() const;
@@ -66,7 +70,10 @@ class RectTransform : public Transform {
   void SyncIn(const Rect& pr) const;
   Vector2 AnchorReferenceIn(const Rect& pr) const;
   Rect RectIn(const Rect& pr) const;
-  void SyncTreeIn(const Rect& pr) const;
+  // `all`: look at every element, whatever is known to be unchanged.
+  void SyncTreeIn(const Rect& pr, bool all) const;
+  // This element needs looking at in the next pass, and so does every element above it.
+  void MarkForSync() const;
   // Anchors, pivot or size of some rectangle changed: every remembered rectangle is stale.
   static void GeometryChanged() { ++geometryVersion_; }
 
@@ -77,6 +84,18 @@ class RectTransform : public Transform {
   mutable Rect rect_{};
   mutable std::uint64_t rectGeometry_ = 0;
   mutable std::uint64_t rectHierarchy_ = 0;
+
+  // The canvas pass looks at every element each frame, yet almost none change. What a pass
+  // left alone needs no second look until it or something below it moves or changes shape,
+  // or until the rectangle it sits in changes: `syncMarked_` says the first (set up the
+  // whole chain of rect transforms above), the rectangle it was last synced in the second.
+  // New rect transforms come without marks, so the pass after one appears looks at all.
+  inline static std::uint64_t elementsMade_ = 0;
+  inline static bool passPlacing_ = false;
+  mutable bool syncMarked_ = false;
+  mutable bool passSynced_ = false;
+  mutable Rect passParentRect_{};
+  mutable std::uint64_t passElementsMade_ = 0;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

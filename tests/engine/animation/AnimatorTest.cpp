@@ -229,3 +229,39 @@ TEST(AnimatorTest, ControllerDataProblemsAreNamed) {
 }
 
 }  // namespace
+
+// Parameters set by name every frame are remembered by name: more names than are remembered,
+// in a changing order, and names set again after the controller gained one in front, each
+// reach their own value, as the machine's transitions see it.
+TEST(AnimatorTest, EveryParameterSetByNameKeepsItsOwnValue) {
+  engine::testing::World world;
+  AnimatorController c;
+  const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F"};
+  for (const std::string& n : names) c.AddParameter(n, AnimatorParameterType::Int);
+  c.AddState("Idle").AddState("Hit").AddTransition("Idle", "Hit", {{"F", Mode::Equals, 52}});
+  auto* a = world.Create()->AddComponent<Animator>();
+  a->SetController(&c);
+  world.Step();
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      // Forwards and backwards, from a different start each round: every name once a round.
+      const std::size_t step = round % 2 ? 5 : 1;
+      const std::size_t k = (i * step + static_cast<std::size_t>(round)) % names.size();
+      a->SetInteger(names[k], static_cast<int>(10 * k) + round);
+    }
+  for (std::size_t k = 0; k < names.size(); ++k)
+    EXPECT_EQ(a->GetInteger(names[k]), static_cast<int>(10 * k) + 2);
+  world.Step();
+  EXPECT_EQ(a->currentStateName(), "Hit");
+
+  AnimatorParameter first;
+  first.name = "First";
+  c.parameters.insert(c.parameters.begin(), first);
+  c.Invalidate();
+  a->SetController(&c);
+  world.Step();
+  EXPECT_EQ(a->currentStateName(), "Idle");
+  a->SetInteger("F", 52);
+  world.Step();
+  EXPECT_EQ(a->currentStateName(), "Hit");
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/testing/World.h"
@@ -260,5 +264,94 @@ TEST(RectTransformTest, RememberedRectanglesAndRootsFollowEveryChangeUpTheChain)
     const Canvas* roots[] = {canvas, otherCanvas, nested};
     EXPECT_EQ(nested->rootCanvas(), roots[k.root]);
     EXPECT_EQ(nested->isRootCanvas(), k.root == 2);
+  }
+}
+
+// The canvas pass skips what it knows to be unchanged. After every kind of change its result
+// must be the one a pass over every element gives (a new element makes the next pass look at
+// all of them).
+TEST(CanvasTest, APassSkippingUnchangedElementsPlacesThemAsAFullPassWould) {
+  struct Ui {
+    Canvas* canvas;
+    RectTransform *panel, *row, *badge, *loose, *plainChild;
+    Transform* plain;
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Ui& ui);
+  };
+  const Case cases[] = {
+      {"panel grows",
+       [](Ui& ui) {
+         ui.panel->SetSizeDelta({-100, -300});
+       }},
+      {"row re-anchored",
+       [](Ui& ui) {
+         ui.row->SetAnchors({0, 0.5f}, {1, 0.5f});
+       }},
+      {"badge moved directly",
+       [](Ui& ui) {
+         ui.badge->SetLocalPosition({5, 7, 0});
+       }},
+      {"badge placed",
+       [](Ui& ui) {
+         ui.badge->SetAnchoredPosition({-40, -10});
+       }},
+      {"panel resized and back, badge read in between",
+       [](Ui& ui) {
+         ui.panel->SetSizeDelta({-500, -500});
+         (void)ui.badge->anchoredPosition();
+         ui.panel->SetSizeDelta({-40, -40});
+       }},
+      {"loose element brought in", [](Ui& ui) { ui.loose->SetParent(ui.row, false); }},
+      {"row moved under the plain object", [](Ui& ui) { ui.row->SetParent(ui.plain, false); }},
+      {"plain object's child moved",
+       [](Ui& ui) {
+         ui.plainChild->SetLocalPosition({1, 2, 0});
+       }},
+      {"panel pivot",
+       [](Ui& ui) {
+         ui.panel->SetPivot({0, 0});
+       }},
+      {"screen turned", [](Ui&) { std::swap(Screen::width, Screen::height); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    engine::testing::World world;
+    Screen::width = 1080;
+    Screen::height = 1920;
+    Ui ui{};
+    ui.canvas = uitest::OverlayCanvas();
+    uitest::Placement fill;
+    fill.anchorMin = {0, 0};
+    fill.anchorMax = {1, 1};
+    fill.sizeDelta = {-40, -40};
+    ui.panel = uitest::Element("panel", ui.canvas->transform(), fill);
+    uitest::Placement top;
+    top.anchorMin = {0, 1};
+    top.anchorMax = {1, 1};
+    top.pivot = {0.5f, 1};
+    top.sizeDelta = {-20, 200};
+    ui.row = uitest::Element("row", ui.panel, top);
+    uitest::Placement corner;
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+    corner.anchoredPosition = {-20, -30};
+    corner.sizeDelta = {200, 100};
+    ui.badge = uitest::Element("badge", ui.row, corner);
+    ui.plain = GameObject::Create("plain", ui.panel)->transform();
+    ui.plainChild = uitest::Element("plain child", ui.plain, corner);
+    ui.loose = uitest::Element("loose", nullptr, corner);
+    Canvas::ForceUpdateCanvases();
+    Canvas::ForceUpdateCanvases();
+
+    k.apply(ui);
+    Canvas::ForceUpdateCanvases();
+    const RectTransform* all[] = {ui.panel, ui.row, ui.badge, ui.loose, ui.plainChild};
+    std::vector<Vector3> skipping;
+    for (const RectTransform* r : all) skipping.push_back(r->localPosition());
+    uitest::Element("new", ui.canvas->transform());
+    Canvas::ForceUpdateCanvases();
+    for (std::size_t i = 0; i < std::size(all); ++i)
+      EXPECT_EQ(all[i]->localPosition(), skipping[i]) << all[i]->gameObject()->name();
   }
 }

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// Whether setting `b` over `a` would store the very same value: bit for bit, so that a sign
-// of zero or a NaN still counts as a change. Lets the canvas pass skip writes that change
-// nothing and would only make others work their results out again.
+// Whether `a` and `b` are the very same value, bit for bit, so that a sign of zero or a NaN
+// still counts as a difference: a write or a computation that would give what is already
+// there can then be skipped without changing any result.
 template <class T>
 bool SameBits(const T& a, const T& b) {
   static_assert(std::is_trivially_copyable_v<T>);
