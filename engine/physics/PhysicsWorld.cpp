@@ -127,9 +127,9 @@ void PhysicsWorld::Rebuild() {
     // Most colliders stand still: their shape is made again only when what it is made of changed.
     ShapeInputs in;
     if (c->ShapeFields(in.fields)) {
-      const Transform& t = *c->transform();
       in.collider = c->GetInstanceID();
-      in.position = t.position(), in.rotation = t.rotation(), in.scale = t.lossyScale(),
+      in.transform = c->transform();
+      in.worldVersion = in.transform->worldVersion();
       in.center = c->center;
       in.known = true;
     }

@@ -50,11 +50,13 @@ class PhysicsWorld : public EngineSystem {
     Ref<Collider> a;
     Ref<Collider> b;
   };
-  // What an entry's shape was made from; the same inputs make the same shape.
+  // What an entry's shape was made from; the same inputs make the same shape. The transform's
+  // world version stands for its pose and its whole parent chain.
   struct ShapeInputs {
     std::int64_t collider = 0;  // instance id: never reused, unlike an address
-    Vector3 position, scale, center;
-    Quaternion rotation;
+    const Transform* transform = nullptr;
+    std::uint64_t worldVersion = 0;
+    Vector3 center;
     float fields[4];
     bool known = false;
     bool operator==(const ShapeInputs&) const = default;

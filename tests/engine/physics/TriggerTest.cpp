@@ -208,6 +208,27 @@ TEST_F(TriggerFixture, AStillTriggerMovedResizedOrSwitchedCountsAtTheNextStep) {
   }
 }
 
+// A remembered shape must follow its whole parent chain: here the parent's and the zone's own
+// scales trade axes, which leaves the zone's position, rotation and overall scale as they were
+// but carries its offset centre from z = -1 to z = -4, onto the body.
+TEST_F(TriggerFixture, AZoneOffsetOnAScaledParentFollowsTheParentsScale) {
+  GameObject* stand = world.Create("stand");
+  stand->transform()->SetLocalScale({2, 1, 1});
+  GameObject* zone = MakeZone("zone", {0, 0, 0})->gameObject();
+  zone->transform()->SetParent(stand->transform(), false);
+  zone->transform()->SetLocalEulerAngles({0, 90, 0});
+  auto* box = zone->GetComponent<BoxCollider>();
+  box->center = {1, 0, 0};
+  box->size = {0.5f, 2, 0.5f};
+  MakeBody("player", {0, 0, -4});
+  world.Step(2);
+  EXPECT_TRUE(log.empty());
+  stand->transform()->SetLocalScale({1, 1, 2});
+  zone->transform()->SetLocalScale({2, 1, 0.5f});
+  world.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone enter player", "player enter zone"}));
+}
+
 // Capsules against a box turned 45 degrees (its corners 1.41 out), at the edge of touching:
 // the capsule's core is found nearest whether at an end or in the middle.
 TEST_F(TriggerFixture, CapsulesTouchTurnedBoxesByTheirTrueVolume) {
