@@ -136,7 +136,10 @@ void BM_RenderFullShop(benchmark::State& state) {
   }
   const char* shot = std::getenv("TOYSHOP_BENCH_SCREENSHOT");
   for (auto _ : state) {
+    // Topping the shop up by hand is the benchmark's own doing, not part of a frame.
+    state.PauseTiming();
     shop.TopUp();
+    state.ResumeTiming();
     world.Step();
     display.Frame();
   }
