@@ -10,6 +10,10 @@ class BoxCollider : public Collider {
 
   void Fields(FieldVisitor& v) override;
   Shape worldShape() const override;
+  bool ShapeFields(float (&fields)[4]) const override {
+    fields[0] = size.x, fields[1] = size.y, fields[2] = size.z, fields[3] = 0.0f;
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -13,6 +13,10 @@ class CapsuleCollider : public Collider {
 
   void Fields(FieldVisitor& v) override;
   Shape worldShape() const override;
+  bool ShapeFields(float (&fields)[4]) const override {
+    fields[0] = radius, fields[1] = height, fields[2] = static_cast<float>(direction), fields[3] = 0.0f;
+    return true;
+  }
 
   // The world capsule of a local one, as the character controller shares it.
   static Shape MakeWorldCapsule(const Transform& t, Vector3 center, float radius, float height,

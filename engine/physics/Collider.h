@@ -24,6 +24,13 @@ class Collider : public Behaviour {
 
   // The volume in world space, following the transform's position, rotation and scale.
   virtual Shape worldShape() const = 0;
+  // Besides the transform's pose and `center`, the fields the world shape is made from (up to
+  // four), so the physics world can tell when a shape it made before still holds. False where
+  // a collider type can't say; its shape is then made afresh every time.
+  virtual bool ShapeFields(float (&fields)[4]) const {
+    (void)fields;
+    return false;
+  }
   Bounds bounds() const { return worldShape().bounds(); }
   // The moving body this collider belongs to (on its object or a parent), or null.
   PhysicsBody* attachedBody() const;

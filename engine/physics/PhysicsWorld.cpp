@@ -116,18 +116,35 @@ void PhysicsWorld::Rebuild() {
   // comparison finds the difference.
   bool stillChanged = entries_.size() != colliders_.size();
   entries_.resize(colliders_.size());
+  inputs_.resize(colliders_.size());
   bodies_.clear();
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider* c = colliders_[i];
     Entry& e = entries_[i];
-    Entry now{c, c->worldShape(), {}, c->attachedBody(), c->isTrigger};
-    now.bounds = now.shape.bounds();
-    bool wasStill = e.collider == c && !e.body;
-    if (!now.body != wasStill ||
-        (!now.body && (e.trigger != now.trigger || !SameBounds(e.bounds, now.bounds))))
-      stillChanged = true;
-    e = now;
-    if (e.body) bodies_.push_back(static_cast<int>(i));
+    ShapeInputs& made = inputs_[i];
+    PhysicsBody* body = c->attachedBody();
+    const bool wasStill = e.collider == c && !e.body;
+    // Most colliders stand still: their shape is made again only when what it is made of changed.
+    ShapeInputs in;
+    if (c->ShapeFields(in.fields)) {
+      const Transform& t = *c->transform();
+      in.collider = c->GetInstanceID();
+      in.position = t.position(), in.rotation = t.rotation(), in.scale = t.lossyScale(),
+      in.center = c->center;
+      in.known = true;
+    }
+    if (!in.known || !(in == made)) {
+      e.shape = c->worldShape();
+      Bounds b = e.shape.bounds();
+      if (!body && (!wasStill || !SameBounds(b, e.bounds))) stillChanged = true;
+      e.bounds = b;
+      made = in;
+    }
+    if (!body != wasStill || (!body && e.trigger != c->isTrigger)) stillChanged = true;
+    e.collider = c;
+    e.body = body;
+    e.trigger = c->isTrigger;
+    if (body) bodies_.push_back(static_cast<int>(i));
   }
   if (stillChanged) {
     still_.Build(entries_, [](const Entry& e) { return !e.body; });
@@ -168,7 +185,7 @@ void PhysicsWorld::FixedStep() {
     auto check = [&](int j) {
       if (!FirstVisit(j)) return;
       const Entry& o = entries_[static_cast<std::size_t>(j)];
-      if (o.collider == e.collider || (!e.collider->isTrigger && !o.collider->isTrigger)) return;
+      if (o.collider == e.collider || (!e.trigger && !o.trigger)) return;
       if (o.body == e.body) return;
       // Two moving bodies meet from both sides; count the pair once.
       if (o.body && static_cast<std::size_t>(j) < i) return;

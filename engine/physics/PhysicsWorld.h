@@ -50,6 +50,15 @@ class PhysicsWorld : public EngineSystem {
     Ref<Collider> a;
     Ref<Collider> b;
   };
+  // What an entry's shape was made from; the same inputs make the same shape.
+  struct ShapeInputs {
+    std::int64_t collider = 0;  // instance id: never reused, unlike an address
+    Vector3 position, scale, center;
+    Quaternion rotation;
+    float fields[4];
+    bool known = false;
+    bool operator==(const ShapeInputs&) const = default;
+  };
   using Key = std::pair<std::int64_t, std::int64_t>;
 
   // Entries by the floor-plane cells their bounds cover, in one flat table over the cells in
@@ -86,7 +95,8 @@ class PhysicsWorld : public EngineSystem {
   int hook_ = 0;
   std::vector<Collider*> colliders_;
   std::vector<Entry> entries_;
-  std::vector<int> bodies_;  // entries with a moving body
+  std::vector<ShapeInputs> inputs_;  // by entry
+  std::vector<int> bodies_;          // entries with a moving body
   // Most colliders never move: their cells are kept until one of them moves, changes size or
   // kind, or the set of colliders changes. The moving bodies are sorted into cells each time.
   CellGrid still_;

@@ -26,8 +26,9 @@ struct PrimitiveMesh {
   // looks the same with far fewer triangles. Boxes, planes and quads are the same at every level.
   static constexpr int kDetailLevels = 6;
   static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6};
-  // How far, in pixels, a coarser outline may fall inside the true round one at its worst point.
-  static constexpr float kOutlineError = 0.75f;
+  // How far, in pixels, a coarser outline may fall inside the true round one at its worst
+  // point, where the gaps along a ring and between rows add up; along a ring it is half that.
+  static constexpr float kOutlineError = 1.0f;
 
   // Built once per type and level and shared.
   static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0);

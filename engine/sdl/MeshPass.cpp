@@ -107,9 +107,6 @@ int Detail(PrimitiveType type, const Matrix4x4& model, float scale, const Matrix
   return PrimitiveMesh::DetailFor(radius / w * pixelsPerClipUnit);
 }
 
-// Indices per draw before the GL is told to get on with them.
-constexpr GLsizei kFlushIndices = 3 * 8192;
-
 // Grows a buffer object to hold `bytes` (with room to spare) and writes them in. Writing into
 // the storage it has, rather than asking for new storage every frame, spares the GL an
 // allocation per frame.
@@ -184,7 +181,8 @@ void MeshPass::Build(const std::vector<Placed>& list) {
   for (const Placed& p : list) {
     const bool perPixel = p.light == Light::PerPixel;
     if (fresh || batches_.back().texture != p.texture || batches_.back().perPixel != perPixel)
-      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0});
+      batches_.push_back({p.texture, perPixel, static_cast<GLsizei>(indices_.size()), 0,
+                          static_cast<GLuint>(vertices_.size()), 0});
     fresh = false;
     const Matrix4x4& m = p.model;
     // Normals go through the inverse transpose of the model's 3x3 part: its cofactors, with the
@@ -254,6 +252,7 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       for (std::uint32_t i : mesh.indices) indices_.push_back(place(i));
     }
     batches_.back().count += static_cast<GLsizei>(indices_.size() - before);
+    batches_.back().endVertex = static_cast<GLuint>(vertices_.size());
   }
 }
 
@@ -262,7 +261,6 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough
   glBindVertexArray(vao_);
   Fill(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboBytes_, indices_.data(), indices_.size() * sizeof(std::uint32_t));
   const Program* current = nullptr;
-  GLsizei unflushed = 0;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     if (i == firstSeeThrough) {
@@ -283,24 +281,12 @@ void MeshPass::Draw(const Matrix4x4& viewProjection, std::size_t firstSeeThrough
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, b.texture);
     }
-    // In pieces, each handed on when it is big enough: a software GL starts filling pixels
-    // for what it has been given while this thread goes on with the rest of the frame.
-    for (GLsizei done = 0; done < b.count;) {
-      const GLsizei n = std::min(kFlushIndices - unflushed, b.count - done);
-      glDrawElements(
-          GL_TRIANGLES, n, GL_UNSIGNED_INT,
-          reinterpret_cast<void*>(static_cast<std::size_t>(b.first + done) * sizeof(std::uint32_t)));
-      done += n;
-      unflushed += n;
-      if (unflushed == kFlushIndices) {
-        glFlush();
-        unflushed = 0;
-      }
-    }
+    if (b.count == 0) continue;
+    glDrawRangeElements(GL_TRIANGLES, b.firstVertex, b.endVertex - 1, b.count, GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(static_cast<std::size_t>(b.first) * sizeof(std::uint32_t)));
     ++drawCalls_;
     triangles_ += b.count / 3;
   }
-  if (unflushed > 0) glFlush();
   glBindVertexArray(0);
 }
 
@@ -327,10 +313,13 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   seeThrough_.clear();
   // Renderers of one object share their parents' matrices: each is worked out once a frame.
   worldMatrices_.clear();
-  worldMatrices_.reserve(all.size() * 2);
+  worldMatrices_.reserve(all.size());
   const ViewVolume volume(vp);
   for (const MeshRenderer* r : all) {
-    const Matrix4x4& model = WorldMatrix(r->transform());
+    // A renderer's own transform is rarely another's parent: only parents are remembered.
+    const Transform* t = r->transform();
+    Matrix4x4 model = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    if (t->parent()) model = WorldMatrix(t->parent()) * model;
     const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
@@ -356,10 +345,11 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     }
   }
   // Opaque surfaces are grouped by texture and lighting, keeping their order within a group;
-  // the depth test makes the order between groups immaterial. See-through ones keep their back
-  // to front order and only neighbours drawn alike go together.
+  // the depth test makes the order between groups immaterial. The round ones (toys, people)
+  // go first: the floors, shelves and walls behind them then skip the covered pixels. See-through
+  // ones keep their back to front order and only neighbours drawn alike go together.
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Placed& a, const Placed& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.light < b.light;
+    return a.texture != b.texture ? a.texture < b.texture : a.light > b.light;
   });
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                    [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
@@ -372,6 +362,9 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   const std::size_t firstSeeThrough = batches_.size();
   Build(seeThrough_);
   Draw(vp, firstSeeThrough);
+  // A software GL starts filling in the scene's pixels while this thread goes on with the
+  // user interface.
+  glFlush();
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -76,6 +76,7 @@ class MeshPass {
     bool perPixel;
     GLsizei first;
     GLsizei count;
+    GLuint firstVertex, endVertex;  // the vertices its indices reach: told to the GL, it need not look
   };
   // One primitive's place and look, gathered before the frame's geometry is built.
   struct Placed {
