@@ -57,8 +57,16 @@ Vector3 Transform::position() const {
   return worldPosition_;
 }
 
+Vector3 Transform::LocalPositionFor(Vector3 world) const {
+  return parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::LocalRotationFor(Quaternion world) const {
+  return (parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world).normalized();
+}
+
 void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+  SetLocalPosition(LocalPositionFor(p));
 }
 
 Quaternion Transform::rotation() const {
@@ -67,7 +75,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+  localRotation_ = LocalRotationFor(q);
   Moved();
 }
 

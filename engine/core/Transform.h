@@ -46,6 +46,10 @@ class Transform : public Component {
   void SetPosition(Vector3 p);
   Quaternion rotation() const;
   void SetRotation(Quaternion q);
+  // The local position and rotation SetPosition and SetRotation store for a world one, under
+  // the current parent.
+  Vector3 LocalPositionFor(Vector3 world) const;
+  Quaternion LocalRotationFor(Quaternion world) const;
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;

@@ -175,14 +175,11 @@ void Canvas::UpdateRoot() {
   rt->SetSizeDelta({w / s, h / s});
   // The same pose every frame: setting it anyway would make everything below work its world
   // pose out again.
-  const Transform* parent = rt->parent();
-  auto place = [&](Quaternion rotation, Vector3 scale, Vector3 position) {
-    Quaternion localRotation =
-        (parent ? Quaternion::Inverse(parent->rotation()) * rotation : rotation).normalized();
-    if (!SameBits(rt->localRotation(), localRotation)) rt->SetRotation(rotation);
+  auto place = [rt](Quaternion rotation, Vector3 scale, Vector3 position) {
+    if (!SameBits(rt->localRotation(), rt->LocalRotationFor(rotation))) rt->SetRotation(rotation);
     if (!SameBits(rt->localScale(), scale)) rt->SetLocalScale(scale);
-    Vector3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
-    if (!SameBits(rt->localPosition(), localPosition)) rt->SetLocalPosition(localPosition);
+    if (Vector3 local = rt->LocalPositionFor(position); !SameBits(rt->localPosition(), local))
+      rt->SetLocalPosition(local);
   };
   Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
   if (!cam) {
