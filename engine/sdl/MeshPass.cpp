@@ -142,21 +142,12 @@ bool MeshPass::Init(std::string& error) {
     p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
     p.uTex = glGetUniformLocation(p.id, "uTex");
   }
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  MakeVertexArray(vao_, vbo_, ibo_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-  };
-  attribute(0, 3, offsetof(Vertex, position));
-  attribute(1, 3, offsetof(Vertex, normal));
-  attribute(2, 2, offsetof(Vertex, uv));
-  attribute(3, 4, offsetof(Vertex, color));
+  FloatAttribute(0, 3, stride, offsetof(Vertex, position));
+  FloatAttribute(1, 3, stride, offsetof(Vertex, normal));
+  FloatAttribute(2, 2, stride, offsetof(Vertex, uv));
+  FloatAttribute(3, 4, stride, offsetof(Vertex, color));
   glBindVertexArray(0);
   for (int t = 0; t < PrimitiveMesh::kTypes; ++t)
     for (const PrimitiveMesh::Vertex& v : PrimitiveMesh::Get(static_cast<PrimitiveType>(t)).vertices)
