@@ -214,12 +214,17 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a) {
   return p;
 }
 
+// The agent's next corner is its goal: the rest of its way is a straight line.
+bool GoalInStraightLine(const dtCrowdAgent& ag) {
+  return ag.ncorners == 1 && (ag.cornerFlags[0] & DT_STRAIGHTPATH_END);
+}
+
 // On the last stretch of its way, with no one else in reach of it: the goal in a straight line
 // and nearer than the distance the crowd slows an agent down over (twice its radius), and the
 // nearest neighbour further off than that stretch and both their widths. Agents closing on one
 // spot keep avoiding each other, rather than pressing straight in and standing locked round it.
 bool FinalApproach(const dtCrowdAgent& ag) {
-  if (ag.ncorners != 1 || !(ag.cornerFlags[0] & DT_STRAIGHTPATH_END)) return false;
+  if (!GoalInStraightLine(ag)) return false;
   float slowDown = ag.params.radius * 2.0f;
   if (dtVdist2DSqr(ag.npos, ag.cornerVerts) >= slowDown * slowDown) return false;
   // Neighbours come nearest first, by squared distance.
@@ -402,8 +407,7 @@ void NavigationWorld::Update(float dt) {
       params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     // With the goal in a straight line along its path, a shortcut by sight would change
     // nothing about the way there: the crowd's ray along the path is saved.
-    if (ag->ncorners == 1 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END))
-      params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    if (GoalInStraightLine(*ag)) params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
   }
   if (dt > 0.0f) crowd_->update(dt, nullptr);
