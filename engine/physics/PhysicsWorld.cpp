@@ -63,11 +63,11 @@ void PhysicsWorld::CellGrid::Build(const std::vector<Entry>& entries, Take&& tak
   }
   for (std::size_t c = 1; c < first_.size(); ++c) first_[c] += first_[c - 1];
   items_.resize(static_cast<std::size_t>(first_.back()));
-  std::vector<int> next(first_.begin(), first_.end() - 1);
+  next_.assign(first_.begin(), first_.end() - 1);
   for (const Span& s : spans_)
     for (int x = s.x0; x <= s.x1; ++x)
       for (int z = s.z0; z <= s.z1; ++z)
-        items_[static_cast<std::size_t>(next[static_cast<std::size_t>(x * depth_ + z)]++)] = s.entry;
+        items_[static_cast<std::size_t>(next_[static_cast<std::size_t>(x * depth_ + z)]++)] = s.entry;
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {

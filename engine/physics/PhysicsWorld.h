@@ -57,7 +57,7 @@ class PhysicsWorld : public EngineSystem {
     const Transform* transform = nullptr;
     std::uint64_t worldVersion = 0;
     Vector3 center;
-    float fields[4];
+    float fields[4] = {};
     bool known = false;
     bool operator==(const ShapeInputs&) const = default;
   };
@@ -81,6 +81,7 @@ class PhysicsWorld : public EngineSystem {
     int x0_ = 0, z0_ = 0, width_ = 0, depth_ = 0;
     std::vector<int> first_;  // per cell, where its entries start in items_
     std::vector<int> items_;
+    std::vector<int> next_;  // while filling: per cell, where its next entry goes
     std::vector<int> oversized_;
     std::vector<Span> spans_;
   };
