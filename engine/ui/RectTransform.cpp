@@ -42,7 +42,6 @@ void RectTransform::Fields(FieldVisitor& v) {
   v.Field("sizeDelta", sizeDelta_);
   v.Field("anchoredPosition", anchoredPosition_);
   GeometryChanged();
-  MarkForSync();
   // What was just read is the truth: the next sync places the local position from it.
   synced_ = true;
   lastLocal_ = localPosition();
@@ -167,7 +166,6 @@ void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
   anchorMin_ = mn;
   anchorMax_ = mx;
   GeometryChanged();
-  MarkForSync();
   SyncIn(pr);
 }
 
@@ -177,7 +175,6 @@ void RectTransform::SetPivot(Vector2 p) {
   if (SameBits(pivot_, p)) return;
   pivot_ = p;
   GeometryChanged();
-  MarkForSync();
   SyncIn(pr);
 }
 
@@ -187,7 +184,6 @@ void RectTransform::SetSizeDelta(Vector2 s) {
   if (SameBits(sizeDelta_, s)) return;
   sizeDelta_ = s;
   GeometryChanged();
-  MarkForSync();
   SyncIn(pr);
 }
 
@@ -213,7 +209,6 @@ void RectTransform::SetOffsetMin(Vector2 o) {
   Vector2 d = o - offsetMin();
   sizeDelta_ -= d;
   GeometryChanged();
-  MarkForSync();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, Vector2::one() - pivot_));
 }
 
@@ -221,7 +216,6 @@ void RectTransform::SetOffsetMax(Vector2 o) {
   Vector2 d = o - offsetMax();
   sizeDelta_ += d;
   GeometryChanged();
-  MarkForSync();
   SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(d, pivot_));
 }
 

@@ -74,8 +74,12 @@ class RectTransform : public Transform {
   void SyncTreeIn(const Rect& pr, bool all) const;
   // This element needs looking at in the next pass, and so does every element above it.
   void MarkForSync() const;
-  // Anchors, pivot or size of some rectangle changed: every remembered rectangle is stale.
-  static void GeometryChanged() { ++geometryVersion_; }
+  // This rectangle's anchors, pivot or size changed: every remembered rectangle is stale, and
+  // the next pass looks at this element.
+  void GeometryChanged() const {
+    ++geometryVersion_;
+    MarkForSync();
+  }
 
   // Rectangles depend on the whole chain of parents, and layout asks for them many times a
   // frame while they rarely change: each one is remembered until any rectangle's anchors,
