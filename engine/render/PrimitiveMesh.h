@@ -30,6 +30,10 @@ struct PrimitiveMesh {
   // point, where the gaps along a ring and between rows add up; along a ring it is half that.
   static constexpr float kOutlineError = 1.0f;
 
+  // Spheres, cylinders and capsules: the shapes with levels of detail, lit per pixel.
+  static constexpr bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
+  }
   // Built once per type and level and shared.
   static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0);
   static PrimitiveMesh Build(PrimitiveType type, int detail = 0);

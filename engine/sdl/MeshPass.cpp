@@ -84,6 +84,10 @@ class ViewVolume {
   Plane planes_[6];
 };
 
+Matrix4x4 LocalMatrix(const Transform* t) {
+  return Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+}
+
 // The largest factor by which a model matrix stretches any direction's length, near enough:
 // the longest of its axes.
 float LargestScale(const Matrix4x4& model) {
@@ -97,8 +101,7 @@ float LargestScale(const Matrix4x4& model) {
 // show on screen; the flat ones have one level.
 int Detail(PrimitiveType type, const Matrix4x4& model, float scale, const Matrix4x4& vp,
            float pixelsPerClipUnit) {
-  if (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder)
-    return 0;
+  if (!PrimitiveMesh::IsRound(type)) return 0;
   // Clip w of the centre; the round part of every such shape is half a unit across the model.
   float w = vp(3, 0) * model(0, 3) + vp(3, 1) * model(1, 3) + vp(3, 2) * model(2, 3) + vp(3, 3);
   float radius = 0.5f * scale;
@@ -160,7 +163,7 @@ const Matrix4x4& MeshPass::WorldMatrix(const Transform* t) {
   auto [it, fresh] = worldMatrices_.try_emplace(t);
   Matrix4x4* m = &it->second;
   if (fresh) {
-    Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    const Matrix4x4 local = LocalMatrix(t);
     *m = t->parent() ? WorldMatrix(t->parent()) * local : local;
   }
   return *m;
@@ -309,7 +312,7 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   for (const MeshRenderer* r : all) {
     // A renderer's own transform is rarely another's parent: only parents are remembered.
     const Transform* t = r->transform();
-    Matrix4x4 model = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    Matrix4x4 model = LocalMatrix(t);
     if (t->parent()) model = WorldMatrix(t->parent()) * model;
     const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
     const float scale = LargestScale(model);
@@ -318,8 +321,7 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const PrimitiveMesh& mesh =
         PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
-    const bool flat = r->primitive == PrimitiveType::Box || r->primitive == PrimitiveType::Plane ||
-                      r->primitive == PrimitiveType::Quad;
+    const bool flat = !PrimitiveMesh::IsRound(r->primitive);
     Placed p{&mesh,
              tex,
              model,

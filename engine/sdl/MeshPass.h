@@ -67,10 +67,10 @@ class MeshPass {
     float uv[2];
     float color[4];
   };
-  // A run of indices drawn with one call.
   // How a primitive is lit: flat faces have one normal each, so their light is worked out
   // once per vertex here and the GL only fills in colour; round ones are lit per pixel.
   enum class Light { None, PerFace, PerPixel };
+  // A run of indices drawn with one call.
   struct Batch {
     GLuint texture;
     bool perPixel;
@@ -115,8 +115,7 @@ class MeshPass {
   std::vector<Vector3> clip_;  // x, y and w of a mesh's vertices in clip space
   static constexpr std::uint32_t kNotPlaced = ~0u;
   std::vector<std::uint32_t> remap_;
-  std::unordered_map<const Transform*, Matrix4x4>
-      worldMatrices_;  // x, y and w of a mesh's vertices in clip space
+  std::unordered_map<const Transform*, Matrix4x4> worldMatrices_;  // of parents, for this frame
   int drawCalls_ = 0;
   long triangles_ = 0;
 };
