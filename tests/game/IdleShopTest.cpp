@@ -97,8 +97,8 @@ TEST(IdleShopTest, TheHiredShopRestocksSellsAndFillsTheTillWithoutInput) {
       last[i] = shelves[i]->Count();
     }
     tillPeak = std::max(tillPeak, till->Count());
-    // Bills count in the till from the moment they leave the customer; a full till turns away
-    // what comes after, so the books are kept until then.
+    // Bills count in the till from the moment they leave the customer; a full till merges what
+    // comes after into bills it holds, so its count keeps the books only until then.
     if (!till->IsFull() && payments.Total() != till->Count() * bill) conserved = false;
   }
   EXPECT_GE(restocked, 10) << "the carrier keeps bringing toys";

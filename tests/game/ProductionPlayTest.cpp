@@ -29,15 +29,6 @@ T* Registered() {
   return nullptr;
 }
 
-// In the middle of the screen, slid in.
-bool Open(const BasePopup* popup) {
-  return popup->gameObject()->activeInHierarchy() && popup->transform()->localPosition().magnitude() < 1.0f;
-}
-bool Away(const BasePopup* popup) {
-  return !popup->gameObject()->activeInHierarchy() ||
-         popup->transform()->localPosition().magnitude() > 500.0f;
-}
-
 // A new player's first production, played on the real scenes with the joystick and the
 // chooser's own buttons: the tutorial's three purchases, the line's terminal, the first toy
 // bought and started, and the toys carried from the basket to the shelf.
@@ -64,7 +55,8 @@ TEST(ProductionPlayTest, FromTheFirstBuyToAToyMadeAndCarriedToTheShelf) {
   ConstructorPopup* chooser = ConstructorPopup::Instance.get();
   ASSERT_NE(chooser, nullptr);
   ASSERT_TRUE(play.WalkToZone(line->_terminalZone.get()));
-  ASSERT_TRUE(play.StandUntil([chooser] { return Open(chooser); }, 3.0f)) << "the chooser slides in";
+  ASSERT_TRUE(play.StandUntil([chooser] { return shopplay::PopupOpen(chooser); }, 3.0f))
+      << "the chooser slides in";
   ASSERT_FALSE(chooser->shownButtons().empty());
   EXPECT_EQ(chooser->shownButtons().front()->_toyName, ToyName::BlueTeddy);
   EXPECT_FALSE(chooser->_startProductionButton->interactable()) << "nothing bought yet";
@@ -73,7 +65,8 @@ TEST(ProductionPlayTest, FromTheFirstBuyToAToyMadeAndCarriedToTheShelf) {
   play.Stand(0.2f);
   ASSERT_TRUE(chooser->_startProductionButton->interactable());
   ASSERT_TRUE(play.TapButton("ToyChooser/Panel/StartButton"));
-  ASSERT_TRUE(play.StandUntil([chooser] { return Away(chooser); }, 3.0f)) << "starting closes the chooser";
+  ASSERT_TRUE(play.StandUntil([chooser] { return shopplay::PopupAway(chooser); }, 3.0f))
+      << "starting closes the chooser";
   ASSERT_TRUE(line->_conveyorProducting->productionStarted());
   EXPECT_EQ(play.player()->GetMoney(), money);
 

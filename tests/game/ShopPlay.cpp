@@ -15,12 +15,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/Boosters.h"
 #include "game/characters/Player.h"
 #include "game/framework/FrameworkServices.h"
 #include "game/framework/JoystickInputManager.h"
 #include "game/framework/SceneController.h"
 #include "game/shop/ZonesCompositeRoot.h"
+#include "game/ui/BasePopup.h"
+#include "game/ui/ConstructorPopup.h"
 #include "game/ui/GDPRWindow.h"
+#include "game/ui/OfferWindow.h"
+#include "game/ui/UpgradeStatsPopup.h"
 #include "platform/AdMediation.h"
 
 namespace shopplay {
@@ -56,22 +61,22 @@ ShopPlay::ShopPlay(engine::testing::World& world, int screenWidth, int screenHei
 }
 
 void ShopPlay::Step() {
-  recording_.AddFrame(world_.frameTime(), world_.frameTime());
+  if (recordingOn_) recording_.AddFrame(world_.frameTime(), world_.frameTime());
   world_.Step();
 }
 
 void ShopPlay::Press(engine::Vector2 p) {
-  recording_.AddEvent({engine::PointerAction::Down, p});
+  if (recordingOn_) recording_.AddEvent({engine::PointerAction::Down, p});
   finger_.Press(p);
 }
 
 void ShopPlay::Move(engine::Vector2 p) {
-  recording_.AddEvent({engine::PointerAction::Move, p});
+  if (recordingOn_) recording_.AddEvent({engine::PointerAction::Move, p});
   finger_.Move(p);
 }
 
 void ShopPlay::Release() {
-  recording_.AddEvent({engine::PointerAction::Up, finger_.position()});
+  if (recordingOn_) recording_.AddEvent({engine::PointerAction::Up, finger_.position()});
   finger_.Release();
 }
 
@@ -254,6 +259,36 @@ bool ShopPlay::TapElement(const engine::GameObject* element) {
   if (!engine::InputDriver::ScreenCenterOf(element, at)) return false;
   Tap(at);
   return true;
+}
+
+bool PopupOpen(const BasePopup* popup) {
+  return popup && popup->gameObject()->activeInHierarchy() &&
+         popup->transform()->localPosition().magnitude() < 1.0f;
+}
+
+bool PopupAway(const BasePopup* popup) {
+  return !popup || !popup->gameObject()->activeInHierarchy() ||
+         popup->transform()->localPosition().magnitude() > 500.0f;
+}
+
+int ShopPlay::CloseOpenWindows() {
+  int closed = 0;
+  auto close = [this, &closed](engine::Button* exit, const std::function<bool()>& gone) {
+    if (!exit || !TapElement(exit->gameObject())) return;
+    if (StandUntil(gone, BasePopup::kSlideSeconds + 1.0f)) ++closed;
+  };
+  for (BasePopup* popup : std::initializer_list<BasePopup*>{ConstructorPopup::Instance.get(),
+                                                            UpgradeStatsPopup::Instance.get()}) {
+    if (!PopupOpen(popup)) continue;
+    engine::Button* exit = nullptr;
+    if (auto* chooser = dynamic_cast<ConstructorPopup*>(popup)) exit = chooser->_exitButton.get();
+    if (auto* upgrades = dynamic_cast<UpgradeStatsPopup*>(popup)) exit = upgrades->_exitButton.get();
+    close(exit, [popup] { return PopupAway(popup); });
+  }
+  Boosters* boosters = Boosters::Instance.get();
+  OfferWindow* offer = boosters ? boosters->_offerWindow.get() : nullptr;
+  if (offer && offer->isShowing) close(offer->_exitButton.get(), [offer] { return !offer->isShowing; });
+  return closed;
 }
 
 }  // namespace shopplay

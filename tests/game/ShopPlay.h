@@ -13,6 +13,7 @@
 #include "engine/ui/InputDriver.h"
 #include "game/shop/ZonesRegistry.h"
 
+class BasePopup;
 class Player;
 class ZonesCompositeRoot;
 
@@ -39,6 +40,11 @@ T* Find(const char* objectName) {
   engine::GameObject* go = engine::GameObject::Find(objectName);
   return go ? go->GetComponent<T>() : nullptr;
 }
+
+// A window that slides in over the shop (the toy chooser, the upgrades): slid into the middle
+// of the screen, or out of it (or switched off).
+bool PopupOpen(const BasePopup* popup);
+bool PopupAway(const BasePopup* popup);
 
 // Plays the real game headless like a finger on the phone: the boot scene starts the shop,
 // and every move goes through the on-screen joystick, so a whole-game test walks where a
@@ -98,11 +104,18 @@ class ShopPlay {
   bool TapButton(std::string_view path);
   // The same for an element the caller holds; false when it is not on a canvas.
   bool TapElement(const engine::GameObject* element);
+  // Closes with its exit button, as a player would, every window that stands open over the
+  // shop (the toy chooser, the upgrades, a booster offer; each blocks the joystick while it is
+  // up) and waits for it to slide away. Returns how many it closed.
+  int CloseOpenWindows();
   engine::testing::World& world() { return world_; }
 
   // Every frame and pointer event played so far, from the start of the boot scene: saved, the
   // game replays it (toyshop --replay FILE) to show the same run in the window.
   const engine::InputRecording& recording() const { return recording_; }
+  // A long run that will not be replayed (the soak's hour) stops recording, so the harness
+  // does not grow by every frame it plays.
+  void StopRecording() { recordingOn_ = false; }
   // With TOYSHOP_RECORD_DIR set, writes the recording there as NAME.input (to watch a test's
   // run: toyshop --replay DIR/NAME.input). False only when a write was asked for and failed.
   bool SaveRecordingIfAsked(const std::string& name) const;
@@ -121,6 +134,7 @@ class ShopPlay {
   engine::testing::World& world_;
   engine::InputDriver finger_;
   engine::InputRecording recording_;
+  bool recordingOn_ = true;
   engine::Vector2 pressPoint_;
   bool pressed_ = false;
 };

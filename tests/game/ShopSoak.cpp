@@ -88,13 +88,21 @@ void ShopSoak::Play(float seconds) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const double end = engine::Time::unscaledTimeAsDouble + seconds;
   while (engine::Time::unscaledTimeAsDouble < end && play_.player()) {
+    windowsClosed_ += play_.CloseOpenWindows();
     const float left = static_cast<float>(end - engine::Time::unscaledTimeAsDouble);
+    if (left <= 0.0f) break;
+    const engine::Vector3 from = play_.playerPosition();
     if (unit(random_) < 0.75f) {
       const float angle = unit(random_) * 6.2831853f;
       play_.Tilt({std::sin(angle), 0.0f, std::cos(angle)}, std::min(left, 0.2f + 2.8f * unit(random_)));
     } else {
       play_.LetGo();
       play_.Stand(std::min(left, 0.2f + 2.0f * unit(random_)));
+    }
+    if (play_.player()) {
+      engine::Vector3 moved = play_.playerPosition() - from;
+      moved.y = 0.0f;
+      metresWalked_ += moved.magnitude();
     }
   }
   play_.LetGo();

@@ -42,7 +42,13 @@ class ShopSoak {
 
   // Opens the books on the running shop.
   void Begin();
+  // Plays for a time. A window that the walk opened (a line's toy chooser, the upgrades, a
+  // booster offer) is closed with its exit button before the next move, as a player would:
+  // while one is up the stick does nothing.
   void Play(float seconds);
+  // Ground distance the player has covered since the soak began, and windows closed.
+  float MetresWalked() const { return metresWalked_; }
+  int WindowsClosed() const { return windowsClosed_; }
   // Lets go and stands until every bill is on a pile or in a till: none on its way into a buy
   // zone (counted by the zone once it lands) or into the player's pocket (counted as it
   // left the pile), and none left lying about.
@@ -65,6 +71,8 @@ class ShopSoak {
   long heldAtStart_ = 0;
   long earnedAtStart_ = 0;
   long paidInAtStart_ = 0;
+  float metresWalked_ = 0.0f;
+  int windowsClosed_ = 0;
   // The toys not bought yet when the books opened, with their prices.
   std::vector<std::pair<engine::Ref<ToyButton>, int>> toysForSale_;
 };

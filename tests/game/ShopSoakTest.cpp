@@ -21,6 +21,9 @@ struct SoakRun {
   std::size_t objectsAfterWarmUp = 0;
   std::size_t objectsAtEnd = 0;
   float walked = 0.0f;
+  float metres = 0.0f;
+  float metresLastQuarter = 0.0f;
+  int windowsClosed = 0;
 };
 
 // A stretch of restless play on the real scenes; the same seed plays the same run. The full
@@ -33,10 +36,15 @@ void Soak(engine::testing::World& world, bool fullShop, std::uint64_t seed, floa
   soak.Begin();
   run.objectsAfterWarmUp = ShopSoak::ObjectsBesideCustomers();
   const engine::Vector3 from = play.playerPosition();
+  float metresBeforeLastQuarter = 0.0f;
   for (float played = 0.0f; played < seconds; played += 5.0f) {
+    if (played < seconds * 0.75f) metresBeforeLastQuarter = soak.MetresWalked();
     soak.Play(5.0f);
     run.walked = std::max(run.walked, engine::Vector3::Distance(from, play.playerPosition()));
   }
+  run.metres = soak.MetresWalked();
+  run.metresLastQuarter = run.metres - metresBeforeLastQuarter;
+  run.windowsClosed = soak.WindowsClosed();
   ASSERT_TRUE(soak.Settle()) << ShopSoak::BillsLoose() << " bills still in the air or lying outside any pile";
   run.books = soak.Books();
   run.objectsAtEnd = ShopSoak::ObjectsBesideCustomers();
@@ -50,6 +58,7 @@ TEST(ShopSoakTest, RandomPlayFromAFreshStoreKeepsTheBooks) {
   Soak(world, false, 7, 60.0f, run);
   EXPECT_EQ(run.books.Discrepancy(), 0) << run.books.Describe();
   EXPECT_GT(run.walked, 3.0f) << "the stick moved the player about";
+  EXPECT_GT(run.metresLastQuarter, 5.0f) << "still walking at the end, " << run.metres << " m in all";
 }
 
 // Every zone bought: the safes pay, the helpers work, customers come and go. Apart from the
@@ -60,6 +69,9 @@ TEST(ShopSoakTest, RandomPlayInAFullShopKeepsTheBooksAndItsObjects) {
   Soak(world, true, 11, 40.0f, run);
   EXPECT_EQ(run.books.Discrepancy(), 0) << run.books.Describe();
   EXPECT_GT(run.books.earned, 0) << "the money safe pays";
+  // The walk passes the lines' terminals: their choosers open and are closed again.
+  EXPECT_GT(run.windowsClosed, 0);
+  EXPECT_GT(run.metresLastQuarter, 5.0f) << "still walking at the end, " << run.metres << " m in all";
   EXPECT_LE(run.objectsAtEnd, run.objectsAfterWarmUp + run.objectsAfterWarmUp / 20)
       << "from " << run.objectsAfterWarmUp;
 }

@@ -1,7 +1,6 @@
 // The window's ad: a rewarded ad asked for through the shop's facade covers the whole game.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -31,11 +30,7 @@ TEST_F(WindowTest, ARewardedAdFromTheFacadeCoversTheScreenUntilThePlayerClosesIt
   ASSERT_TRUE(mediation->isShowingAd());
   world->RunFor(1.0f);
   const auto shot = Frame();
-  std::string error;
-  ASSERT_TRUE(shot.WritePng(world->dataDir() / "ad.png", error)) << error;
-  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
-    ASSERT_TRUE(shot.WritePng(std::string(dir) + "/rewarded-ad.png", error)) << error;
-  }
+  windowtest::KeepShot(shot, "rewarded-ad.png");
 
   // Every corner is the ad's dark background, where the shop showed before.
   int changed = 0;
@@ -79,10 +74,7 @@ TEST_F(WindowTest, TheBannerIsAStripAtTheBottomAndTheConsentFlowASmallDialog) {
   Adwright::AdsManager::ShowConsentFlow();
   ASSERT_TRUE(mediation->dialog());
   const auto shot = Frame();
-  std::string error;
-  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
-    ASSERT_TRUE(shot.WritePng(std::string(dir) + "/banner-and-consent.png", error)) << error;
-  }
+  windowtest::KeepShot(shot, "banner-and-consent.png");
   // The dialog's light box in the middle of the screen.
   auto mid = shot.At(270, 600);
   EXPECT_GT(mid[0] + mid[1] + mid[2], 3 * 200);

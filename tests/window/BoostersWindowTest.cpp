@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -13,7 +12,7 @@ using windowtest::WindowTest;
 
 // The boosters after the tutorial: the column of entries slid in (one of them running with its
 // countdown), a speed offer open over the game and floor boosters lying in the first area. The
-// picture is kept under build/screenshots/ for a person to look at.
+// picture is kept where the window tests keep pictures, for a person to look at.
 TEST_F(WindowTest, AnOfferIsOnScreenAndBoostersLieOnTheFloor) {
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
   world->RunFor(4.0f);
@@ -30,12 +29,10 @@ TEST_F(WindowTest, AnOfferIsOnScreenAndBoostersLieOnTheFloor) {
   running->SetActiveState(true);
   running->StartBooster(154.5f);
   world->RunFor(1.0f);
-  std::filesystem::create_directories("build/screenshots");
-  std::string error;
-  ASSERT_TRUE(Frame().WritePng("build/screenshots/boosters_floor.png", error)) << error;
+  windowtest::KeepShot(Frame(), "boosters_floor.png");
   offers->OpenBoosterOffer(offers->_uiBoosters[0].get(), nullptr);
   world->RunFor(1.0f);
-  ASSERT_TRUE(Frame().WritePng("build/screenshots/boosters_offer.png", error)) << error;
+  windowtest::KeepShot(Frame(), "boosters_offer.png");
   EXPECT_EQ(running->_boosterVisual->_timerText->text(), "2:32");
 }
 

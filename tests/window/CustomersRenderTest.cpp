@@ -2,7 +2,6 @@
 // each with the sign above its head (the wanted toy and count, the gift, the cash desk).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -50,10 +49,7 @@ TEST_F(CustomersRenderTest, CustomersInTheirOutfitsWithTheirSigns) {
   world->RunFor(0.3f);
 
   auto shot = Frame();
-  std::string error;
-  const char* dir = std::getenv("TOYSHOP_SHOT_DIR");
-  auto file = (dir ? std::filesystem::path(dir) : world->dataDir()) / "customers.png";
-  ASSERT_TRUE(shot.WritePng(file, error)) << error;
+  windowtest::KeepShot(shot, "customers.png");
   EXPECT_EQ(customers[1]->_customerIndicators->_currentItemsText->text(), "2/3");
 }
 

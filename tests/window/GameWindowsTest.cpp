@@ -1,7 +1,6 @@
 // The game's windows on the real scenes, as a new player sees them in the window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -29,13 +28,6 @@ T* Find() {
   return nullptr;
 }
 
-void Keep(const engine::sdl::Screenshot& shot, const char* name) {
-  std::string error;
-  if (const char* dir = std::getenv("TOYSHOP_SCREENSHOT_DIR")) {
-    ASSERT_TRUE(shot.WritePng(std::string(dir) + "/" + name, error)) << error;
-  }
-}
-
 int Brightness(const engine::sdl::Screenshot& shot, int x, int y) {
   auto p = shot.At(x, y);
   return p[0] + p[1] + p[2];
@@ -51,7 +43,7 @@ TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOve
   world->RunFor(4.5f);
   ASSERT_TRUE(consent->_canvas->enabled()) << "a new player is asked once the ad SDK is up";
   const auto asked = Frame();
-  Keep(asked, "consent-window.png");
+  windowtest::KeepShot(asked, "consent-window.png");
   EXPECT_GT(Brightness(asked, 270, 600), 3 * 200) << "the window's light box";
 
   consent->_acceptButton->Press();
@@ -63,13 +55,13 @@ TEST_F(WindowTest, AnArmedConsentWindowThenTheSettingsPanelAndTheRateUsWindowOve
   settings->_openButton->Press();
   world->RunFor(0.6f);
   const auto panel = Frame();
-  Keep(panel, "settings-panel.png");
+  windowtest::KeepShot(panel, "settings-panel.png");
   EXPECT_TRUE(settings->_settingsPopup->activeSelf());
 
   settings->_rateUs->Press();
   world->RunFor(0.6f);
   const auto rate = Frame();
-  Keep(rate, "rate-us-window.png");
+  windowtest::KeepShot(rate, "rate-us-window.png");
   EXPECT_GT(Brightness(rate, 100, 330), 3 * 200) << "the rate-us panel in the middle";
   // Above the banner strip, which stays over everything.
   EXPECT_LT(Brightness(rate, 20, 200), Brightness(panel, 20, 200)) << "the game darkens behind it";
@@ -85,12 +77,12 @@ TEST_F(WindowTest, TheNoAdsButtonAndItsOfferOverTheShop) {
   ASSERT_TRUE(button && offer);
   button->Show();
   world->RunFor(0.6f);
-  Keep(Frame(), "no-ads-button.png");
+  windowtest::KeepShot(Frame(), "no-ads-button.png");
 
   button->_openPopupButton->Press();
   world->RunFor(0.6f);
   const auto shot = Frame();
-  Keep(shot, "no-ads-offer.png");
+  windowtest::KeepShot(shot, "no-ads-offer.png");
   ASSERT_TRUE(offer->isShowing);
   EXPECT_EQ(offer->_offerText->text(), "Turn off ads");
   EXPECT_EQ(offer->_mainButtonText->text(), "$2.99");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/ui/InputDriver.h"
 #include "game/framework/SaveLoader.h"
 #include "game/monetization/InAppManager.h"
@@ -22,14 +20,6 @@ int LightPixelsInTheMiddle(const engine::sdl::Screenshot& s) {
   for (int y = s.height * 2 / 5; y < s.height * 3 / 5; ++y)
     for (int x = 0; x < s.width; ++x) n += s.At(x, y)[0] > 220 && s.At(x, y)[1] > 220 && s.At(x, y)[2] > 220;
   return n;
-}
-
-void Keep(const engine::sdl::Screenshot& shot, const char* name) {
-  // Kept for a look when asked for; the test decides by the pixels.
-  if (const char* dir = std::getenv("TOYSHOP_SHOT_DIR")) {
-    std::string error;
-    shot.WritePng(std::string(dir) + "/" + name, error);
-  }
 }
 
 class ServiceDialogTest : public WindowTest {
@@ -53,7 +43,7 @@ TEST_F(ServiceDialogTest, ThePurchaseAsksInADialogAndBuysOnConfirm) {
   manager->BuyNoAds();
   world->Step(3);
   auto shot = Frame();
-  Keep(shot, "purchase-dialog.png");
+  windowtest::KeepShot(shot, "purchase-dialog.png");
   EXPECT_GT(LightPixelsInTheMiddle(shot), before + 50000);
   EXPECT_FALSE(SaveLoader::IsNoAdsBought());  // waits for the player
   engine::InputDriver finger;
@@ -82,7 +72,7 @@ TEST_F(ServiceDialogTest, TheSocialSdkCoversTheGameWhileItSignsIn) {
   platform::SocialService::Current().Init(nullptr, nullptr);
   world->Step(2);
   auto shot = Frame();
-  Keep(shot, "social-cover.png");
+  windowtest::KeepShot(shot, "social-cover.png");
   EXPECT_GT(LightPixelsInTheMiddle(shot), 20000);
   world->RunFor(1.1f);
   EXPECT_LT(LightPixelsInTheMiddle(Frame()), 1000);

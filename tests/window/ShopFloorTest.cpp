@@ -2,7 +2,6 @@
 // holding a pile of bills, each on its pad with its count label, through the player's camera.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/render/MeshRenderer.h"
@@ -84,10 +83,7 @@ TEST_F(ShopFloorTest, AStackOfToysAndAPileOfBillsOnTheirPads) {
   world->RunFor(0.5f);  // the pads pop in
 
   auto shot = Frame();
-  std::string error;
-  const char* dir = std::getenv("TOYSHOP_SHOT_DIR");
-  auto file = (dir ? std::filesystem::path(dir) : world->dataDir()) / "shop_floor_stacks.png";
-  ASSERT_TRUE(shot.WritePng(file, error)) << error;
+  windowtest::KeepShot(shot, "shop_floor_stacks.png");
 
   EXPECT_EQ(shelf->_itemsCountText->text(), "6/12");
   EXPECT_EQ(till->_itemsCountText->text(), "18/30");

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -16,7 +15,7 @@ using windowtest::WindowTest;
 
 // The first area a few minutes in: the shelf, the till with bills and the first line bought,
 // the next pads with their prices, the fences of the closed areas behind. The picture is kept
-// under build/screenshots/ for a person to look at.
+// where the window tests keep pictures, for a person to look at.
 TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
   SaveWriter::SetBoughtZones({0, 1, 2});
   SaveWriter::SetCashMachine(1, 8);
@@ -28,9 +27,7 @@ TEST_F(WindowTest, TheFirstAreaShowsItsZonesPadsAndPrices) {
   ASSERT_TRUE(play.WalkTo({4.2f, 0, -17.6f}, 0.5f));
   world->RunFor(1.0f);
   auto shot = Frame();
-  std::filesystem::create_directories("build/screenshots");
-  std::string error;
-  ASSERT_TRUE(shot.WritePng("build/screenshots/shop_first_area.png", error)) << error;
+  windowtest::KeepShot(shot, "shop_first_area.png");
 
   // The green fill of the open pads is on screen.
   int padPixels = 0;
@@ -66,9 +63,7 @@ TEST_F(WindowTest, ALineMakesItsToyPartByPart) {
   ASSERT_FALSE(making->lineRunning()) << "a toy at the worker";
   world->RunFor(0.5f);
   auto shot = Frame();
-  std::filesystem::create_directories("build/screenshots");
-  std::string error;
-  ASSERT_TRUE(shot.WritePng("build/screenshots/line_making_toy.png", error)) << error;
+  windowtest::KeepShot(shot, "line_making_toy.png");
 }
 
 // Walked onto the till by the stick, the player collects its bills: they fly into the player's
@@ -87,9 +82,7 @@ TEST_F(WindowTest, ThePlayerCollectsTheTillsBills) {
   ASSERT_TRUE(play.WalkTo(till->transform()->position() + engine::Vector3{-0.5f, 0, -1.4f}, 0.3f));
   ASSERT_TRUE(play.StandUntil([till] { return till->Count() <= 9; }, 5.0f));
   auto shot = Frame();
-  std::filesystem::create_directories("build/screenshots");
-  std::string error;
-  ASSERT_TRUE(shot.WritePng("build/screenshots/player_collects_bills.png", error)) << error;
+  windowtest::KeepShot(shot, "player_collects_bills.png");
   play.Stand(3.0f);
   EXPECT_EQ(till->Count(), 0);
   EXPECT_EQ(play.player()->GetMoney(), before + 15 * 5) << "15 bills of 5";

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,12 +15,6 @@
 #include "tests/window/WindowFixture.h"
 
 namespace {
-
-// Where the pictures go: TOYSHOP_SCREENSHOTS when set, else the test's own data folder.
-std::filesystem::path ShotPath(const engine::testing::World& world, const char* name) {
-  const char* dir = std::getenv("TOYSHOP_SCREENSHOTS");
-  return (dir && *dir ? std::filesystem::path(dir) : world.dataDir()) / name;
-}
 
 class ToyChooserRenderTest : public windowtest::WindowTest {};
 
@@ -48,8 +40,7 @@ TEST_F(ToyChooserRenderTest, TheOpenChooserShowsTheLinesToysTheirPricesAndTheCho
     }
   world->RunFor(0.4f);
   engine::sdl::Screenshot shot = Frame();
-  std::string error;
-  ASSERT_TRUE(shot.WritePng(ShotPath(*world, "toy-chooser.png"), error)) << error;
+  windowtest::KeepShot(shot, "toy-chooser.png");
 
   // The panel covers the middle of the screen in its cream colour.
   const int h = window->height();

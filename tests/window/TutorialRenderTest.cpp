@@ -24,20 +24,14 @@ int OrangePixels(const engine::sdl::Screenshot& shot) {
   return n;
 }
 
-void Save(const engine::sdl::Screenshot& shot, const std::string& name) {
-  std::filesystem::create_directories("build/screenshots");
-  std::string error;
-  ASSERT_TRUE(shot.WritePng("build/screenshots/" + name, error)) << error;
-}
-
 // A fresh shop: the arrow over the first buy zone and the first hint. The pictures are kept
-// under build/screenshots/ for a person to look at.
+// where the window tests keep pictures, for a person to look at.
 TEST_F(WindowTest, TheFirstStageShowsAnArrowOverTheFirstZone) {
   ASSERT_NE(engine::SceneManager::LoadScene(0), nullptr);
   world->RunFor(4.0f);
   ASSERT_NE(engine::SceneManager::GetSceneByName("Shop"), nullptr);
   auto shot = Frame();
-  Save(shot, "tutorial_stage0_arrow.png");
+  windowtest::KeepShot(shot, "tutorial_stage0_arrow.png");
   EXPECT_GT(OrangePixels(shot), 800) << "the arrow stands out";
 }
 
@@ -61,7 +55,7 @@ TEST_F(WindowTest, TheChooserStagesPointAtTheirButtons) {
   for (int stage = 4; stage <= 6; ++stage) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     auto shot = Frame();
-    Save(shot, "tutorial_stage" + std::to_string(stage) + "_pointer.png");
+    windowtest::KeepShot(shot, "tutorial_stage" + std::to_string(stage) + "_pointer.png");
     EXPECT_GT(OrangePixels(shot), 800) << "the pointer stands out";
     if (stage == 6) break;
     ASSERT_TRUE(play.TapElement(taps[stage - 4]->gameObject()));
@@ -80,11 +74,11 @@ TEST_F(WindowTest, TheCustomerAndTillStagesShowTheirShots) {
   shopplay::ShopPlay play(*world);
   ASSERT_TRUE(play.Start());
   play.Stand(1.2f);
-  Save(Frame(), "tutorial_stage9_shot.png");
+  windowtest::KeepShot(Frame(), "tutorial_stage9_shot.png");
   SaveWriter::SetTutorialStage(10);
   ASSERT_TRUE(play.Restart());
   play.Stand(1.2f);
-  Save(Frame(), "tutorial_stage10_shot.png");
+  windowtest::KeepShot(Frame(), "tutorial_stage10_shot.png");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The upgrades window over the real shop, with one carrier hired.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/scene/SceneManager.h"
@@ -13,11 +11,6 @@
 namespace {
 
 using windowtest::WindowTest;
-
-std::filesystem::path ShotPath(const engine::testing::World& world, const char* name) {
-  const char* dir = std::getenv("TOYSHOP_SCREENSHOTS");
-  return (dir && *dir ? std::filesystem::path(dir) : world.dataDir()) / name;
-}
 
 TEST_F(WindowTest, TheUpgradesWindowListsThePlayersAndTheCarriersRows) {
   SaveWriter::SetBoughtZones({0, 1, 2, 3, 4, 5, 6});
@@ -31,8 +24,7 @@ TEST_F(WindowTest, TheUpgradesWindowListsThePlayersAndTheCarriersRows) {
   popup->OpenPopup();
   world->RunFor(0.7f);
   engine::sdl::Screenshot shot = Frame();
-  std::string error;
-  ASSERT_TRUE(shot.WritePng(ShotPath(*world, "upgrades.png"), error)) << error;
+  windowtest::KeepShot(shot, "upgrades.png");
 
   // The cream panel fills the middle; the bought speed row reads level 1.
   auto px = shot.At(window->width() / 2, window->height() - 120);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +21,22 @@
 #include "platform/PlayerPrefs.h"
 
 namespace windowtest {
+
+// Where the window tests keep their pictures for a person to look at: TOYSHOP_SHOT_DIR when
+// set, else build/screenshots/ (the tests run from the source tree).
+inline std::filesystem::path ShotDir() {
+  const char* dir = std::getenv("TOYSHOP_SHOT_DIR");
+  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("build/screenshots");
+}
+
+// Writes the picture under ShotDir() as `name`; a picture that can't be written fails the test.
+inline void KeepShot(const engine::sdl::Screenshot& shot, const std::string& name) {
+  const std::filesystem::path dir = ShotDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string error;
+  EXPECT_TRUE(shot.WritePng(dir / name, error)) << error;
+}
 
 // A fresh engine with a real (offscreen) window and renderer for each test.
 class WindowTest : public ::testing::Test {
