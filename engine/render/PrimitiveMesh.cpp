@@ -179,7 +179,8 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
       break;
     case PrimitiveType::Capsule: {
       std::vector<std::array<float, 5>> rows, top;
-      const int halfRings = std::max(2, rings / 2);
+      // Rows no farther apart than the sphere's, so that the sphere's gap holds for capsules.
+      const int halfRings = std::max(2, (rings + 1) / 2);
       HemisphereRows(rows, 0.5f, -0.5f, false, 0.25f, 0.0f, halfRings);
       std::reverse(rows.begin(), rows.end());  // bottom pole up to the equator
       HemisphereRows(top, 0.5f, 0.5f, true, 0.75f, 1.0f, halfRings);
