@@ -28,6 +28,12 @@ namespace {
 constexpr float kArrivalDistance = 0.05f;
 // The one avoidance setting every agent uses.
 constexpr unsigned char kAvoidanceType = 3;
+// The crowd steers 30 times a second: its path following and avoidance are most of a busy
+// frame, and steering a thirtieth of a second apart looks as smooth. In the frames between,
+// agents go on at their velocity from where the crowd last put them.
+constexpr float kCrowdStep = 1.0f / 30.0f;
+// Frame times add up with rounding: two sixtieths of a second make a step.
+constexpr float kCrowdStepSlack = 1e-4f;
 
 void ToArray(Vector3 v, float* out) {
   out[0] = v.x;
@@ -231,6 +237,25 @@ bool FinalApproach(const dtCrowdAgent& ag) {
   float clear = slowDown + ag.params.radius * 2.0f;
   return ag.nneis == 0 || ag.neis[0].dist > clear * clear;
 }
+
+// No one in the agent's way: going on at the velocity it wants, it would pass each neighbour,
+// going on at its own, with one radius to spare, over the time avoidance looks ahead. Such an
+// agent has no one to steer round, and its path keeps it off the walls.
+bool NoOneInTheWay(dtCrowd& crowd, const dtCrowdAgent& ag, float horizon) {
+  for (int k = 0; k < ag.nneis; ++k) {
+    const dtCrowdAgent* other = crowd.getAgent(ag.neis[k].idx);
+    float dp[3], dv[3];
+    dtVsub(dp, other->npos, ag.npos);
+    dtVsub(dv, other->vel, ag.dvel);
+    // When they would come nearest, within the horizon.
+    float closing = dtVdot2D(dv, dv);
+    float t = closing > 1e-6f ? dtClamp(-dtVdot2D(dp, dv) / closing, 0.0f, horizon) : 0.0f;
+    float x = dp[0] + dv[0] * t, z = dp[2] + dv[2] * t;
+    float clear = ag.params.radius * 2.0f + other->params.radius;
+    if (x * x + z * z < clear * clear) return false;
+  }
+  return true;
+}
 }  // namespace
 
 bool NavigationWorld::PlaceAgent(NavMeshAgent& a) {
@@ -386,6 +411,9 @@ void NavigationWorld::Update(float dt) {
       if (o->carvedRef_) o->carvedUpToDate_ = true;
   if (!crowd_) return;
 
+  sinceCrowdStep_ += dt;
+  const bool steer = sinceCrowdStep_ + kCrowdStepSlack >= kCrowdStep;
+  const float horizon = crowd_->getObstacleAvoidanceParams(kAvoidanceType)->horizTime;
   // Scripts may have moved agents by hand since the last frame: they are placed there.
   for (NavMeshAgent* a : agents_) {
     if (!a->isActiveAndEnabled()) continue;
@@ -397,34 +425,43 @@ void NavigationWorld::Update(float dt) {
     }
     if (a->crowdIndex_ < 0 && !PlaceAgent(*a)) continue;
     if (a->requestPending_ && a->hasPath_) RequestDestination(*a);
+    if (!steer) continue;
     dtCrowdAgentParams params = ParamsOf(*a);
     const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
     // An agent with nowhere to go only stands: the others steer round it and the crowd's
     // collision pass keeps it from being overlapped, so it needs no avoidance of its own. Nor
     // does one on its last stretch, slowing into its goal: it walks straight in, and the
-    // collision pass still keeps it off the others.
-    if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || FinalApproach(*ag))
+    // collision pass still keeps it off the others. Nor one with no one in its way (judged on
+    // the last step: a neighbour coming into reach is seen a step later, metres off).
+    if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || FinalApproach(*ag) ||
+        NoOneInTheWay(*crowd_, *ag, horizon))
       params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     // With the goal in a straight line along its path, a shortcut by sight would change
     // nothing about the way there: the crowd's ray along the path is saved.
     if (GoalInStraightLine(*ag)) params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     crowd_->updateAgentParameters(a->crowdIndex_, &params);
   }
-  if (dt > 0.0f) crowd_->update(dt, nullptr);
+  if (steer) {
+    if (sinceCrowdStep_ > 0.0f) crowd_->update(sinceCrowdStep_, nullptr);
+    sinceCrowdStep_ = 0.0f;
+  }
 
   for (NavMeshAgent* a : agents_) {
     if (a->crowdIndex_ < 0) continue;
     const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
-    Vector3 p = OnGround(FromArray(ag->npos));
+    Vector3 v = FromArray(ag->vel);
+    // Between steps an agent at rest stays where it stands.
+    if (!steer && v.x == 0.0f && v.y == 0.0f && v.z == 0.0f) continue;
+    Vector3 p = OnGround(FromArray(ag->npos) + v * sinceCrowdStep_);
     a->transform()->SetPosition(p);
     a->lastPosition_ = p;
-    Vector3 v = FromArray(ag->vel);
     if (a->updateRotation && dt > 0.0f && v.x * v.x + v.z * v.z > 0.01f) {
       Quaternion want = Quaternion::LookRotation({v.x, 0.0f, v.z});
       a->transform()->SetRotation(
           Quaternion::RotateTowards(a->transform()->rotation(), want, a->angularSpeed * dt));
     }
-    if (a->hasPath_ && !a->arrived_ && !a->isStopped_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+    if (steer && a->hasPath_ && !a->arrived_ && !a->isStopped_ &&
+        ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
       bool complete = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
       if ((complete || ag->ncorners == 0) &&
           AgentRemainingDistance(*a) <= std::max(a->stoppingDistance, kArrivalDistance)) {

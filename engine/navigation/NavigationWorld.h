@@ -63,6 +63,7 @@ class NavigationWorld : public EngineSystem {
   RecastPtr<dtNavMeshQuery> query_;
   RecastPtr<dtCrowd> crowd_;
   int crowdCapacity_ = 0;
+  float sinceCrowdStep_ = 0.0f;  // game time gathered towards the crowd's next step
   float agentRadius_ = 0.5f;
   float maxAgentRadius_ = 2.0f;
   std::vector<NavMeshAgent*> agents_;

@@ -162,6 +162,68 @@ TEST_F(NavFixture, AgentsAvoidEachOtherAndMovingTheTransformPlacesTheAgent) {
   EXPECT_LT(Vector3::Distance(a->transform()->position(), {0, 0, 6}), 0.1f);
 }
 
+// Avoidance is only left out for an agent with no one in its way: whoever would cross its way,
+// coming at it, across it, standing in it or slower ahead in it, is still steered round.
+TEST_F(NavFixture, AgentsWhoseWaysCrossSteerRoundEachOther) {
+  struct Case {
+    const char* what;
+    Vector3 aFrom, aTo;
+    Vector3 bFrom, bTo;  // b stands where it is when bFrom == bTo
+    float bSpeed;
+  };
+  const Case cases[] = {
+      {"head-on, slightly apart", {-7, 0, 0}, {7, 0, 0}, {7, 0, 0.2f}, {-7, 0, 0.2f}, 3.5f},
+      {"across, meeting in the middle", {-7, 0, 0}, {7, 0, 0}, {0, 0, -7}, {0, 0, 7}, 3.5f},
+      {"past one standing in the way", {-7, 0, 0}, {7, 0, 0}, {0, 0, 0.1f}, {0, 0, 0.1f}, 3.5f},
+      {"overtaking a slow one", {-8, 0, 0}, {8, 0, 0}, {-5, 0, 0}, {8, 0, 0.1f}, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NavMeshAgent* a = Agent(c.aFrom);
+    NavMeshAgent* b = Agent(c.bFrom);
+    b->speed = c.bSpeed;
+    world.Step();
+    a->SetDestination(c.aTo);
+    if (c.bTo != c.bFrom) b->SetDestination(c.bTo);
+    float closest = 100.0f;
+    for (int i = 0; i < 60 * 20 && Vector3::Distance(a->transform()->position(), c.aTo) > 0.1f; ++i) {
+      world.Step();
+      closest = std::min(closest, Vector3::Distance(a->transform()->position(), b->transform()->position()));
+    }
+    // Steered round with room to spare; only pushed apart once touching, they pass about
+    // touching.
+    EXPECT_GT(closest, a->radius + b->radius + 0.3f);
+    EXPECT_LT(Vector3::Distance(a->transform()->position(), c.aTo), 0.1f);
+    GameObject::Destroy(a->gameObject());
+    GameObject::Destroy(b->gameObject());
+    world.Step();
+  }
+}
+
+// The crowd steers less often than a fast game draws; in the frames between, a walking agent
+// still moves on every frame, at its speed, at any frame rate.
+TEST_F(NavFixture, AWalkingAgentMovesOnEveryFrameAtItsSpeed) {
+  NavMeshAgent* a = Agent({-8, 0, -6});
+  world.Step();
+  for (float frameTime : {1.0f / 60.0f, 1.0f / 45.0f, 1.0f / 144.0f, 1.0f / 20.0f}) {
+    SCOPED_TRACE(1.0f / frameTime);
+    world.SetFrameTime(frameTime);
+    a->Warp({-8, 0, -6});
+    a->SetDestination({8, 0, -6});
+    world.RunFor(1.5f);  // up to speed
+    float slowest = 100.0f, fastest = 0.0f;
+    for (float t = 0.0f; t < 2.0f; t += frameTime) {
+      Vector3 before = a->transform()->position();
+      world.Step();
+      float speed = Vector3::Distance(a->transform()->position(), before) / frameTime;
+      slowest = std::min(slowest, speed);
+      fastest = std::max(fastest, speed);
+    }
+    EXPECT_GT(slowest, a->speed * 0.9f);
+    EXPECT_LT(fastest, a->speed * 1.1f);
+  }
+}
+
 }  // namespace
 
 namespace {
