@@ -24,8 +24,8 @@ struct PrimitiveMesh {
   static constexpr int kTypes = 6;
   // Round shapes come in levels of detail, 0 the finest; a shape a few pixels wide on screen
   // looks the same with far fewer triangles. Boxes, planes and quads are the same at every level.
-  static constexpr int kDetailLevels = 6;
-  static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6};
+  static constexpr int kDetailLevels = 7;
+  static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6, 4};
   // How far, in pixels, a coarser outline may fall inside the true round one at its worst
   // point, where the gaps along a ring and between rows add up; along a ring it is half that.
   static constexpr float kOutlineError = 1.0f;
