@@ -358,9 +358,9 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
     if (!volume.MayContain(centre, radius_[static_cast<int>(r->primitive)] * scale)) continue;
-    const PrimitiveMesh& mesh =
-        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
+    const PrimitiveMesh& mesh =
+        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit), tex != 0);
     const bool flat = !PrimitiveMesh::IsRound(r->primitive);
     Placed p{&mesh,
              tex,
