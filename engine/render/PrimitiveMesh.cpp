@@ -87,6 +87,27 @@ void HemisphereRows(std::vector<std::array<float, 5>>& rows, float radius, float
   }
 }
 
+// The distance from the origin to the nearest point of a triangle.
+float DistanceFromCentre(Vector3 a, Vector3 b, Vector3 c) {
+  const Vector3 n = Vector3::Cross(b - a, c - a);
+  const float area2 = n.sqrMagnitude();
+  if (area2 > 1e-12f) {
+    // Where the perpendicular from the origin meets the plane, if within all three edges.
+    const Vector3 foot = n * (Vector3::Dot(a, n) / area2);
+    if (Vector3::Dot(Vector3::Cross(b - a, foot - a), n) >= 0.0f &&
+        Vector3::Dot(Vector3::Cross(c - b, foot - b), n) >= 0.0f &&
+        Vector3::Dot(Vector3::Cross(a - c, foot - c), n) >= 0.0f)
+      return foot.magnitude();
+  }
+  auto toEdge = [](Vector3 p, Vector3 q) {
+    const Vector3 e = q - p;
+    const float t =
+        e.sqrMagnitude() > 0.0f ? std::clamp(-Vector3::Dot(p, e) / e.sqrMagnitude(), 0.0f, 1.0f) : 0.0f;
+    return (p + e * t).magnitude();
+  };
+  return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
+}
+
 }  // namespace
 
 int PrimitiveMesh::Segments(int detail) {
@@ -94,10 +115,24 @@ int PrimitiveMesh::Segments(int detail) {
 }
 
 float PrimitiveMesh::OutlineGap(int detail) {
-  // Corners sit on the true surface; a ring's chord falls inside it by 1 - cos(pi / n) of the
-  // radius, and between two rows that gap shrinks the ring's radius by as much again.
-  const float c = std::cos(Mathf::PI / static_cast<float>(Segments(detail)));
-  return 1.0f - c * c;
+  // Measured on the sphere, whose faces lie deepest: cylinders and capsules have the same
+  // rings and no coarser rows. Corners sit on the true surface, so the deepest point is a
+  // face's middle (where a ring's chord and the step between rows add up), or on the coarsest
+  // level, whose faces run from a pole to the equator, a face's centre.
+  static const auto gaps = [] {
+    std::array<float, kDetailLevels> g{};
+    for (int d = 0; d < kDetailLevels; ++d) {
+      const PrimitiveMesh m = Build(PrimitiveType::Sphere, d);
+      float nearest = 0.5f;
+      for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        nearest = std::min(nearest, DistanceFromCentre(m.vertices[m.indices[i]].position,
+                                                       m.vertices[m.indices[i + 1]].position,
+                                                       m.vertices[m.indices[i + 2]].position));
+      g[static_cast<std::size_t>(d)] = 1.0f - nearest / 0.5f;
+    }
+    return g;
+  }();
+  return gaps[static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))];
 }
 
 int PrimitiveMesh::DetailFor(float pixelRadius) {
@@ -144,7 +179,8 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
       break;
     case PrimitiveType::Capsule: {
       std::vector<std::array<float, 5>> rows, top;
-      const int halfRings = std::max(2, rings / 2);
+      // Rows no farther apart than the sphere's, so that the sphere's gap holds for capsules.
+      const int halfRings = std::max(2, (rings + 1) / 2);
       HemisphereRows(rows, 0.5f, -0.5f, false, 0.25f, 0.0f, halfRings);
       std::reverse(rows.begin(), rows.end());  // bottom pole up to the equator
       HemisphereRows(top, 0.5f, 0.5f, true, 0.75f, 1.0f, halfRings);
@@ -162,17 +198,37 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
   return std::move(b.mesh);
 }
 
-const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, int detail) {
+PrimitiveMesh PrimitiveMesh::WithoutTextureSeams(const PrimitiveMesh& mesh) {
+  // Corners that only texture coordinates told apart: the copies along a seam and round a
+  // pole. Near enough is the same: they were worked out from angles a full turn apart.
+  auto same = [](const Vertex& a, const Vertex& b) {
+    return (a.position - b.position).sqrMagnitude() < 1e-12f && (a.normal - b.normal).sqrMagnitude() < 1e-10f;
+  };
+  PrimitiveMesh out;
+  std::vector<std::uint32_t> to(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    std::size_t j = 0;
+    while (j < out.vertices.size() && !same(out.vertices[j], mesh.vertices[i])) ++j;
+    if (j == out.vertices.size()) out.vertices.push_back(mesh.vertices[i]);
+    to[i] = static_cast<std::uint32_t>(j);
+  }
+  for (std::uint32_t i : mesh.indices) out.indices.push_back(to[i]);
+  return out;
+}
+
+const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, int detail, bool textured) {
   static const auto meshes = [] {
-    std::array<std::array<PrimitiveMesh, kDetailLevels>, kTypes> all;
+    std::array<std::array<std::array<PrimitiveMesh, 2>, kDetailLevels>, kTypes> all;
     for (int t = 0; t < kTypes; ++t)
-      for (int d = 0; d < kDetailLevels; ++d)
-        all[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)] =
-            Build(static_cast<PrimitiveType>(t), d);
+      for (int d = 0; d < kDetailLevels; ++d) {
+        auto& both = all[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)];
+        both[1] = Build(static_cast<PrimitiveType>(t), d);
+        both[0] = WithoutTextureSeams(both[1]);
+      }
     return all;
   }();
   return meshes[static_cast<std::size_t>(type)]
-               [static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))];
+               [static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))][textured ? 1 : 0];
 }
 
 }  // namespace engine

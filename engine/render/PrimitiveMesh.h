@@ -24,8 +24,8 @@ struct PrimitiveMesh {
   static constexpr int kTypes = 6;
   // Round shapes come in levels of detail, 0 the finest; a shape a few pixels wide on screen
   // looks the same with far fewer triangles. Boxes, planes and quads are the same at every level.
-  static constexpr int kDetailLevels = 6;
-  static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6};
+  static constexpr int kDetailLevels = 7;
+  static constexpr int kSegments[kDetailLevels] = {24, 16, 12, 10, 8, 6, 4};
   // How far, in pixels, a coarser outline may fall inside the true round one at its worst
   // point, where the gaps along a ring and between rows add up; along a ring it is half that.
   static constexpr float kOutlineError = 1.0f;
@@ -34,8 +34,10 @@ struct PrimitiveMesh {
   static constexpr bool IsRound(PrimitiveType type) {
     return type == PrimitiveType::Sphere || type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
   }
-  // Built once per type and level and shared.
-  static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0);
+  // Built once per type and level and shared. Untextured, corners that differ only in texture
+  // coordinates are one: fewer vertices for the same triangles.
+  static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0, bool textured = true);
+  static PrimitiveMesh WithoutTextureSeams(const PrimitiveMesh& mesh);
   static PrimitiveMesh Build(PrimitiveType type, int detail = 0);
   // Segments around a round shape at a level.
   static int Segments(int detail);

@@ -158,15 +158,30 @@ bool MeshPass::Init(std::string& error) {
   return true;
 }
 
+std::size_t MeshPass::SlotOf(const Transform* t) const {
+  // Open addressing with linear probing; a slot stamped in an earlier frame is free.
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+  while (slots_[i].frame == frame_ && slots_[i].transform != t) i = (i + 1) & mask;
+  return i;
+}
+
 const Matrix4x4& MeshPass::WorldMatrix(const Transform* t) {
-  // Pointers to a map's values outlive its rehashing.
-  auto [it, fresh] = worldMatrices_.try_emplace(t);
-  Matrix4x4* m = &it->second;
-  if (fresh) {
-    const Matrix4x4 local = LocalMatrix(t);
-    *m = t->parent() ? WorldMatrix(t->parent()) * local : local;
+  std::size_t i = SlotOf(t);
+  if (slots_[i].frame == frame_) return worldMatrices_[slots_[i].index];
+  const Matrix4x4 local = LocalMatrix(t);
+  const Matrix4x4 m = t->parent() ? WorldMatrix(t->parent()) * local : local;
+  // Kept at most half full, so that probes stay short; the parent's entry may have filled it.
+  if (2 * (worldMatrices_.size() + 1) > slots_.size()) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old)
+      if (s.frame == frame_) slots_[SlotOf(s.transform)] = s;
   }
-  return *m;
+  i = SlotOf(t);
+  slots_[i] = {t, frame_, static_cast<std::uint32_t>(worldMatrices_.size())};
+  worldMatrices_.push_back(m);
+  return worldMatrices_.back();
 }
 
 void MeshPass::Build(const std::vector<Placed>& list) {
@@ -224,22 +239,27 @@ void MeshPass::Build(const std::vector<Placed>& list) {
     };
     const std::size_t before = indices_.size();
     if (cullBackFaces_) {
-      // Where each vertex lands in clip space (x, y and w): a triangle seen from behind there
-      // would be culled by the GL only after it had paid for the triangle's setup.
+      // Where each vertex lands in clip space (x, y and w) and which edges of the view it lies
+      // beyond: a triangle seen from behind, or wholly beyond one edge, would be dropped by
+      // the GL only after it had paid for the triangle's setup.
       const Matrix4x4 mvp = viewProjection_ * m;
       clip_.resize(mesh.vertices.size());
       for (std::size_t k = 0; k < clip_.size(); ++k) {
         const Vector3 a = mesh.vertices[k].position;
         auto row = [&](int r) { return mvp(r, 0) * a.x + mvp(r, 1) * a.y + mvp(r, 2) * a.z + mvp(r, 3); };
-        clip_[k] = {row(0), row(1), row(3)};
+        const float x = row(0), y = row(1), w = row(3);
+        clip_[k] = {x, y, w, (x < -w ? 1u : 0u) | (x > w ? 2u : 0u) | (y < -w ? 4u : 0u) | (y > w ? 8u : 0u)};
       }
       for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const std::uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
-        const Vector3 &a = clip_[i0], &b = clip_[i1], &c = clip_[i2];
+        const ClipVertex &a = clip_[i0], &b = clip_[i1], &c = clip_[i2];
         // Across the eye's plane the GL clips first; only triangles wholly in front are judged.
         // There the determinant of (x, y, w) has the sign of the triangle's area on screen, and
         // front faces run clockwise: a negative area. Edge-on ones cover nothing.
-        if (a.z > 0.0f && b.z > 0.0f && c.z > 0.0f && Vector3::Dot(a, Vector3::Cross(b, c)) >= 0.0f) continue;
+        if (a.w > 0.0f && b.w > 0.0f && c.w > 0.0f &&
+            Vector3::Dot(a.Xyw(), Vector3::Cross(b.Xyw(), c.Xyw())) >= 0.0f)
+          continue;
+        if (a.outside & b.outside & c.outside) continue;
         indices_.insert(indices_.end(), {place(i0), place(i1), place(i2)});
       }
     } else {
@@ -307,20 +327,40 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   seeThrough_.clear();
   // Renderers of one object share their parents' matrices: each is worked out once a frame.
   worldMatrices_.clear();
-  worldMatrices_.reserve(all.size());
+  if (slots_.empty()) slots_.resize(1024);
+  if (++frame_ == 0) {  // stamps came round: none may pass for this frame's
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    frame_ = 1;
+  }
+  // Renderers, their objects and transforms lie all over memory, and each is needed only to
+  // find the next: fetched one after another, the waits add up to most of this loop. Their
+  // transforms are looked up first, in a loop short enough for the processor to wait for
+  // several at once, and each transform is asked for a few renderers ahead of its use.
+  transforms_.resize(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const GameObject* go = all[i]->gameObject();
+    transforms_[i] = go ? go->transform() : nullptr;
+  }
   const ViewVolume volume(vp);
-  for (const MeshRenderer* r : all) {
+  constexpr std::size_t kAhead = 6;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (i + kAhead < all.size() && transforms_[i + kAhead]) {
+      const char* ahead = reinterpret_cast<const char*>(transforms_[i + kAhead]);
+      for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(ahead + at);
+    }
+    const MeshRenderer* r = all[i];
     // A renderer's own transform is rarely another's parent: only parents are remembered.
-    const Transform* t = r->transform();
+    const Transform* t = transforms_[i];
+    if (!t) continue;
     Matrix4x4 model = LocalMatrix(t);
     if (t->parent()) model = WorldMatrix(t->parent()) * model;
     const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
     if (!volume.MayContain(centre, radius_[static_cast<int>(r->primitive)] * scale)) continue;
-    const PrimitiveMesh& mesh =
-        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
+    const PrimitiveMesh& mesh =
+        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit), tex != 0);
     const bool flat = !PrimitiveMesh::IsRound(r->primitive);
     Placed p{&mesh,
              tex,

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -112,10 +111,25 @@ class MeshPass {
   std::vector<Placed> opaque_, seeThrough_;
   Matrix4x4 viewProjection_;
   bool cullBackFaces_ = true;
-  std::vector<Vector3> clip_;  // x, y and w of a mesh's vertices in clip space
+  // A mesh's vertex in clip space, with a bit for each edge of the view it lies beyond.
+  struct ClipVertex {
+    float x, y, w;
+    unsigned outside;
+    Vector3 Xyw() const { return {x, y, w}; }
+  };
+  std::vector<ClipVertex> clip_;
   static constexpr std::uint32_t kNotPlaced = ~0u;
   std::vector<std::uint32_t> remap_;
-  std::unordered_map<const Transform*, Matrix4x4> worldMatrices_;  // of parents, for this frame
+  // Parents' world matrices for this frame, found through slots stamped with the frame.
+  struct Slot {
+    const Transform* transform = nullptr;
+    std::uint32_t frame = 0, index = 0;
+  };
+  std::size_t SlotOf(const Transform* t) const;
+  std::vector<Slot> slots_;
+  std::vector<Matrix4x4> worldMatrices_;
+  std::uint32_t frame_ = 0;
+  std::vector<const Transform*> transforms_;  // of the renderers, this frame
   int drawCalls_ = 0;
   long triangles_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -112,6 +113,69 @@ TEST_F(WindowTest, SeeThroughSurfacesBlendBackToFront) {
   EXPECT_GT(centre[2], 20);
   EXPECT_LT(greenOnly[0], 5);
   EXPECT_GT(greenOnly[1], 60);
+}
+
+// A flat box facing the camera, `width` x `height` pixels on screen around `centre` (pixels
+// from the bottom left), turned by `degrees` in the screen's plane, `distance` in front.
+engine::MeshRenderer* AddOnScreen(engine::testing::World& w, const engine::Camera& cam,
+                                  engine::Vector2 centre, float width, float height, float degrees,
+                                  float distance = 10.0f) {
+  const engine::Vector3 at = cam.ScreenToWorldPoint({centre.x, centre.y, distance});
+  const float perPixel = (cam.ScreenToWorldPoint({centre.x + 1.0f, centre.y, distance}) - at).magnitude();
+  auto* r = AddShape(w, engine::PrimitiveType::Box, at, {width * perPixel, height * perPixel, 0.01f},
+                     {0.9f, 0.8f, 0.1f});
+  r->transform()->SetEulerAngles({0, 0, degrees});
+  return r;
+}
+
+bool AnyLit(const engine::sdl::Screenshot& shot) {
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x)
+      if (Brightness(shot.At(x, y)) > 30) return true;
+  return false;
+}
+
+struct EdgeCase {
+  const char* name;
+  engine::Vector2 centre;  // of a 10-pixel box, on the 540 x 960 screen
+  bool shows;
+};
+
+// What reaches into the view by a pixel or two is drawn to the screen's edge; what lies just
+// beyond an edge is not handed to the GL at all; and a shape whose middle is far off screen
+// still shows the part of it that reaches in.
+TEST_F(WindowTest, ShapesAtTheViewsEdgesShowExactlyAsFarAsTheyReachIn) {
+  engine::Camera* cam = AddCamera({0, 0, -10});
+  const EdgeCase cases[] = {
+      {"just inside the left edge", {2, 480}, true},     {"just inside the right edge", {538, 480}, true},
+      {"just inside the bottom edge", {270, 2}, true},   {"just inside the top edge", {270, 958}, true},
+      {"just beyond the left edge", {-8, 480}, false},   {"just beyond the right edge", {548, 480}, false},
+      {"just beyond the bottom edge", {270, -8}, false}, {"just beyond the top edge", {270, 968}, false},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::MeshRenderer* box = AddOnScreen(*world, *cam, c.centre, 10, 10, 0);
+    auto shot = Frame();
+    if (c.shows) {
+      const int x = std::clamp(static_cast<int>(c.centre.x), 0, 539),
+                y = std::clamp(static_cast<int>(c.centre.y), 0, 959);
+      EXPECT_GT(Brightness(shot.At(x, y)), 100);
+      EXPECT_GT(renderer->stats().meshTriangles, 0);
+    } else {
+      EXPECT_FALSE(AnyLit(shot));
+      EXPECT_EQ(renderer->stats().meshTriangles, 0);
+    }
+    engine::Object::DestroyImmediate(box->gameObject());
+  }
+  // A ball 20 m across whose middle lies well beyond the right edge, reaching 40 pixels in.
+  const engine::Vector3 edge = cam->ScreenToWorldPoint({540, 480, 30});
+  const float perPixel = (cam->ScreenToWorldPoint({541, 480, 30}) - edge).magnitude();
+  AddShape(*world, engine::PrimitiveType::Sphere, edge + engine::Vector3{10.0f - 40.0f * perPixel, 0, 0},
+           {20, 20, 20}, {0.2f, 0.9f, 0.3f});
+  auto shot = Frame();
+  EXPECT_GT(shot.At(539, 480)[1], 20);
+  EXPECT_GT(shot.At(505, 480)[1], 20);
+  EXPECT_LT(shot.At(460, 480)[1], 5);
 }
 
 }  // namespace

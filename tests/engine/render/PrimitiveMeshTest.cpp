@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -114,6 +115,61 @@ TEST(PrimitiveMeshTest, DetailKeepsTheOutlineWithinAPixel) {
   // Never coarser for a larger shape.
   for (float r = 0.25f; r < 200.0f; r *= 1.1f)
     EXPECT_LE(PrimitiveMesh::DetailFor(r * 1.1f), PrimitiveMesh::DetailFor(r));
+}
+
+// Capsules and cylinders share the sphere's levels: no point of their round surfaces lies
+// deeper inside the true shape than the sphere's stated gap, measured from the axis on the
+// straight part and from each cap's centre on the caps.
+TEST(PrimitiveMeshTest, CapsulesAndCylindersStayWithinTheSpheresGap) {
+  for (PrimitiveType type : {PrimitiveType::Capsule, PrimitiveType::Cylinder})
+    for (int d = 0; d < PrimitiveMesh::kDetailLevels; ++d) {
+      SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " detail " << d);
+      const PrimitiveMesh& m = PrimitiveMesh::Get(type, d);
+      float gap = 0.0f;
+      constexpr int kSteps = 12;
+      for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+        const Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                      c = m.vertices[m.indices[i + 2]].position;
+        // A cylinder's flat ends lie on its true surface.
+        if (std::abs(Vector3::Cross(b - a, c - a).normalized().y) > 0.999f) continue;
+        for (int s = 0; s <= kSteps; ++s)
+          for (int t = 0; s + t <= kSteps; ++t) {
+            const float u = static_cast<float>(s) / kSteps, v = static_cast<float>(t) / kSteps;
+            const Vector3 p = a * (1.0f - u - v) + b * u + c * v;
+            const float capY = std::clamp(p.y, -0.5f, 0.5f);
+            const float fromCore = type == PrimitiveType::Capsule ? (p - Vector3{0, capY, 0}).magnitude()
+                                                                  : Vector3{p.x, 0, p.z}.magnitude();
+            gap = std::max(gap, 1.0f - fromCore / 0.5f);
+          }
+      }
+      EXPECT_LE(gap, PrimitiveMesh::OutlineGap(d) + 1e-4f);
+    }
+}
+
+// Untextured shapes share the corners that only texture coordinates told apart: every
+// triangle keeps its corners' positions and normals, and no two corners left are the same.
+TEST(PrimitiveMeshTest, UntexturedShapesShareCornersButKeepEveryTriangle) {
+  for (int t = 0; t < PrimitiveMesh::kTypes; ++t)
+    for (int d = 0; d < PrimitiveMesh::kDetailLevels; ++d) {
+      SCOPED_TRACE(testing::Message() << "type " << t << " detail " << d);
+      const PrimitiveMesh& textured = PrimitiveMesh::Get(static_cast<PrimitiveType>(t), d);
+      const PrimitiveMesh& plain = PrimitiveMesh::Get(static_cast<PrimitiveType>(t), d, false);
+      ASSERT_EQ(plain.indices.size(), textured.indices.size());
+      EXPECT_LE(plain.vertices.size(), textured.vertices.size());
+      for (std::size_t i = 0; i < plain.indices.size(); ++i) {
+        const auto &a = plain.vertices[plain.indices[i]], &b = textured.vertices[textured.indices[i]];
+        EXPECT_LT((a.position - b.position).magnitude(), 1e-5f);
+        EXPECT_LT((a.normal - b.normal).magnitude(), 1e-4f);
+      }
+      for (std::size_t i = 0; i < plain.vertices.size(); ++i)
+        for (std::size_t j = i + 1; j < plain.vertices.size(); ++j)
+          EXPECT_FALSE((plain.vertices[i].position - plain.vertices[j].position).magnitude() < 1e-6f &&
+                       (plain.vertices[i].normal - plain.vertices[j].normal).magnitude() < 1e-5f)
+              << i << " and " << j;
+    }
+  // Round shapes lose the copies along their seam and round their poles.
+  EXPECT_LT(PrimitiveMesh::Get(PrimitiveType::Sphere, 0, false).vertices.size(),
+            PrimitiveMesh::Get(PrimitiveType::Sphere, 0).vertices.size());
 }
 
 }  // namespace
