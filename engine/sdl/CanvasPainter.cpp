@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,35 @@ ImVec2 Lerp(ImVec2 a, ImVec2 b, float t) {
 // of its width and height, v counted upwards.
 ImVec2 At(const ImVec2 c[4], float u, float v) {
   return Lerp(Lerp(c[0], c[3], u), Lerp(c[1], c[2], u), v);
+}
+
+// Whether a world list could leave a pixel, `toClip` taking its points to clip space: false
+// only when the rectangle round all its points lies wholly beyond one side of the view
+// volume. That holds for every point between them too, in front of the camera or behind it,
+// since clip space is a linear image of the list's plane. The margin keeps what only
+// rounding would put outside.
+bool MayShow(const ImDrawList& list, const Matrix4x4& toClip) {
+  if (list.VtxBuffer.empty()) return false;
+  ImVec2 mn = list.VtxBuffer[0].pos, mx = mn;
+  for (const ImDrawVert& v : list.VtxBuffer) {
+    mn = {std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y)};
+    mx = {std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y)};
+  }
+  const ImVec2 corners[4] = {mn, {mn.x, mx.y}, mx, {mx.x, mn.y}};
+  float clip[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int row = 0; row < 4; ++row)
+      clip[i][row] = toClip(row, 0) * corners[i].x + toClip(row, 1) * corners[i].y + toClip(row, 3);
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {1.0f, -1.0f}) {
+      bool allOutside = true;
+      for (int i = 0; i < 4 && allOutside; ++i) {
+        float w = clip[i][3], c = clip[i][axis];
+        allOutside = w + side * c < -1e-4f * (std::abs(w) + std::abs(c));
+      }
+      if (allOutside) return false;
+    }
+  return true;
 }
 
 bool IsOverlay(const Canvas& c) {
@@ -105,9 +136,19 @@ void CanvasPainter::PaintWorldCanvases(const Camera* camera, const Matrix4x4& vi
     space.overlay = false;
     space.worldToCanvas = canvasToWorld.inverse();
     ImDrawList& list = ui_.NewWorldList();
+    const int before = drawn_;
     PaintCanvas(*c, list, space);
-    ui_.DrawWorldList(list, viewProjection * canvasToWorld * Matrix4x4::Scale({1.0f, -1.0f, 1.0f}));
+    Matrix4x4 toClip = viewProjection * canvasToWorld * Matrix4x4::Scale({1.0f, -1.0f, 1.0f});
+    // The tall, narrow view sees a small part of the shop: the labels elsewhere need not
+    // reach the GL.
+    if (!MayShow(list, toClip)) {
+      drawn_ = before;
+      continue;
+    }
+    ++worldCanvasesDrawn_;
+    ui_.AddWorldList(list, toClip);
   }
+  ui_.DrawWorldLists();
 }
 
 void CanvasPainter::PaintOverlayCanvases(int screenHeight) {
@@ -119,37 +160,92 @@ void CanvasPainter::PaintOverlayCanvases(int screenHeight) {
 }
 
 void CanvasPainter::PaintCanvas(Canvas& canvas, ImDrawList& list, const Space& space) {
-  for (Graphic* g : canvas.graphics()) {
-    if (!g->IsDrawn()) continue;
-    bool clipped = false;
-    Rect clip;
-    if (space.overlay && g->ClipRect(clip)) {
-      list.PushClipRect(ImVec2(clip.xMin(), space.screenHeight - clip.yMax()),
-                        ImVec2(clip.xMax(), space.screenHeight - clip.yMin()), true);
-      clipped = true;
-    }
-    // Effects first, so the graphic lies on top of its shadow or outline.
-    for (auto& comp : g->gameObject()->components()) {
-      auto* fx = dynamic_cast<Shadow*>(comp.get());
-      if (!fx || !fx->isActiveAndEnabled()) continue;
-      Color col = fx->effectColor();
-      if (fx->useGraphicAlpha()) col.a *= g->drawColor().a;
-      // Effect distances are canvas units; scale them like the graphic's own rectangle.
-      auto corners = g->worldCorners();
-      ImVec2 a = space.Map(corners[0]), b = space.Map(corners[3]);
-      float width = g->rectTransform() ? g->rectTransform()->rect().width : 0.0f;
-      float k = width > 1e-5f ? std::hypot(b.x - a.x, b.y - a.y) / width : 1.0f;
-      Vector2 d = fx->effectDistance();
-      if (fx->isOutline()) {
-        for (Vector2 s : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}})
-          PaintGraphic(*g, list, space, ImVec2(d.x * s.x * k, -d.y * s.y * k), &col);
-      } else {
-        PaintGraphic(*g, list, space, ImVec2(d.x * k, -d.y * k), &col);
-      }
-    }
-    PaintGraphic(*g, list, space, ImVec2(0, 0), nullptr);
-    if (clipped) list.PopClipRect();
+  masks_.clear();
+  // Masks above the canvas clip it too; the nearest goes last.
+  if (space.overlay)
+    for (const Transform* p = canvas.transform()->parent(); p; p = p->parent())
+      if (const RectTransform* mask = MaskOf(*p))
+        masks_.insert(masks_.begin(), Graphic::MaskRect(*mask, nullptr));
+  UpdateClip();
+  PaintTree(*canvas.transform(), list, space);
+}
+
+// The mask a RectMask2D makes of an element, as Graphic::ClipRect finds it.
+const RectTransform* CanvasPainter::MaskOf(const Transform& t) {
+  auto* m = t.gameObject()->GetComponent<RectMask2D>();
+  return m && m->enabled() ? ComponentCast<const RectTransform>(&t) : nullptr;
+}
+
+void CanvasPainter::UpdateClip() {
+  clipped_ = false;
+  for (auto it = masks_.rbegin(); it != masks_.rend(); ++it) Graphic::ClipTo(clip_, clipped_, *it);
+}
+
+// The graphics in the order Canvas::graphics lists them (each object's own, then its
+// children's), each with the clip Graphic::ClipRect gives it: the walk carries the masks
+// down instead of every graphic looking up for them.
+void CanvasPainter::PaintTree(const Transform& t, ImDrawList& list, const Space& space) {
+  GameObject* go = t.gameObject();
+  if (!go->activeInHierarchy()) return;
+  const auto& components = go->components();
+  for (const auto& c : components) {
+    if (!c->IsAlive()) continue;
+    if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !canvas->enabled()) return;
   }
+  for (const auto& c : components)
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->IsAlive() && g->enabled() && g->rectTransform())
+      PaintDrawn(*g, list, space);
+  const RectTransform* mask = space.overlay ? MaskOf(t) : nullptr;
+  if (mask) {
+    masks_.push_back(Graphic::MaskRect(*mask, nullptr));
+    UpdateClip();
+  }
+  // Below a mask that leaves nothing on screen (a list scrolled out of its window, a window
+  // folded shut), no graphic could leave a pixel.
+  if (!mask || ClipLeavesAnything(list, space))
+    for (const Transform* child : t.children()) PaintTree(*child, list, space);
+  if (mask) {
+    masks_.pop_back();
+    UpdateClip();
+  }
+}
+
+bool CanvasPainter::ClipLeavesAnything(const ImDrawList& list, const Space& space) const {
+  // As the list intersects a pushed rectangle with its own.
+  ImVec2 mn = list.GetClipRectMin(), mx = list.GetClipRectMax();
+  float x0 = std::max(clip_.xMin(), mn.x), x1 = std::min(clip_.xMax(), mx.x);
+  float y0 = std::max(space.screenHeight - clip_.yMax(), mn.y),
+        y1 = std::min(space.screenHeight - clip_.yMin(), mx.y);
+  return x1 > x0 && y1 > y0;
+}
+
+void CanvasPainter::PaintDrawn(Graphic& g, ImDrawList& list, const Space& space) {
+  if (clipped_) {
+    if (!ClipLeavesAnything(list, space)) return;
+    list.PushClipRect(ImVec2(clip_.xMin(), space.screenHeight - clip_.yMax()),
+                      ImVec2(clip_.xMax(), space.screenHeight - clip_.yMin()), true);
+  }
+  // Effects first, so the graphic lies on top of its shadow or outline.
+  for (const auto& comp : g.gameObject()->components()) {
+    auto* fx = ComponentCast<Shadow>(comp.get());
+    if (!fx || !fx->isActiveAndEnabled()) continue;
+    Color col = fx->effectColor();
+    if (fx->useGraphicAlpha()) col.a *= g.drawColor().a;
+    // Effect distances are canvas units; scale them like the graphic's own rectangle.
+    auto corners = g.worldCorners();
+    ImVec2 a = space.Map(corners[0]), b = space.Map(corners[3]);
+    float width = g.rectTransform()->rect().width;
+    float k = width > 1e-5f ? std::hypot(b.x - a.x, b.y - a.y) / width : 1.0f;
+    Vector2 d = fx->effectDistance();
+    if (fx->isOutline()) {
+      for (Vector2 s : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}})
+        PaintGraphic(g, list, space, ImVec2(d.x * s.x * k, -d.y * s.y * k), &col);
+    } else {
+      PaintGraphic(g, list, space, ImVec2(d.x * k, -d.y * k), &col);
+    }
+  }
+  PaintGraphic(g, list, space, ImVec2(0, 0), nullptr);
+  if (clipped_) list.PopClipRect();
 }
 
 void CanvasPainter::PaintGraphic(Graphic& g, ImDrawList& list, const Space& space, ImVec2 offset,
@@ -165,9 +261,9 @@ void CanvasPainter::PaintGraphic(Graphic& g, ImDrawList& list, const Space& spac
   // Wholly transparent graphics (touch areas, faded panels) would leave every pixel as it was,
   // after the GL had blended each one.
   if ((colour & IM_COL32_A_MASK) == 0) return;
-  if (auto* image = dynamic_cast<Image*>(&g)) {
+  if (auto* image = ComponentCast<Image>(&g)) {
     PaintImage(*image, list, corners, colour);
-  } else if (auto* text = dynamic_cast<Text*>(&g)) {
+  } else if (auto* text = ComponentCast<Text>(&g)) {
     float width = g.rectTransform() ? g.rectTransform()->rect().width : 0.0f;
     float height = g.rectTransform() ? g.rectTransform()->rect().height : 0.0f;
     float k = 1.0f;

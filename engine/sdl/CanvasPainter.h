@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <imgui.h>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/sdl/Gl.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Asset;
@@ -14,7 +16,9 @@ class Camera;
 class Canvas;
 class Graphic;
 class Image;
+class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -36,8 +40,13 @@ class CanvasPainter {
   // The overlay canvases, into the screen list.
   void PaintOverlayCanvases(int screenHeight);
 
+  // What the last frame handed to the GL: graphics, and world-space canvases in view.
   int graphicsDrawn() const { return drawn_; }
-  void ResetCount() { drawn_ = 0; }
+  int worldCanvasesDrawn() const { return worldCanvasesDrawn_; }
+  void ResetCount() {
+    drawn_ = 0;
+    worldCanvasesDrawn_ = 0;
+  }
 
  private:
   // Where a canvas's points go in its list: overlay lists are pixels from the top left, world
@@ -49,6 +58,12 @@ class CanvasPainter {
     ImVec2 Map(const Vector3& world) const;
   };
   void PaintCanvas(Canvas& canvas, ImDrawList& list, const Space& space);
+  void PaintTree(const Transform& t, ImDrawList& list, const Space& space);
+  void PaintDrawn(Graphic& g, ImDrawList& list, const Space& space);
+  static const RectTransform* MaskOf(const Transform& t);
+  // The clip of the graphics at the current point of the walk, from the masks above it.
+  void UpdateClip();
+  bool ClipLeavesAnything(const ImDrawList& list, const Space& space) const;
   void PaintGraphic(Graphic& g, ImDrawList& list, const Space& space, ImVec2 offset,
                     const Color* overrideColor);
   void PaintImage(Image& image, ImDrawList& list, const ImVec2* corners, ImU32 colour);
@@ -57,6 +72,11 @@ class CanvasPainter {
   UiRenderer& ui_;
   TextureLookup textures_;
   int drawn_ = 0;
+  int worldCanvasesDrawn_ = 0;
+  // Screen rectangles of the masks above the current point of the walk, the nearest last.
+  std::vector<Rect> masks_;
+  bool clipped_ = false;
+  Rect clip_;
 };
 
 }  // namespace engine::sdl

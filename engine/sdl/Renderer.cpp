@@ -57,6 +57,7 @@ void Renderer::RenderFrame(int width, int height) {
   ui_.DrawScreen();
   ui_.EndFrame();
   stats_.graphics = painter_.graphicsDrawn();
+  stats_.worldCanvases = painter_.worldCanvasesDrawn();
   // Sprites of unloaded scenes go once in a while, not every frame.
   if (++frames_ % 120 == 0) textures_.Purge();
 }

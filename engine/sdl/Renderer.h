@@ -40,6 +40,7 @@ class Renderer {
     long meshTriangles = 0;
     int particles = 0;
     int graphics = 0;
+    int worldCanvases = 0;
   };
   const Stats& stats() const { return stats_; }
 

@@ -11,13 +11,14 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
+layout(location = 3) in uint aMatrix;
+layout(std140) uniform Matrices { mat4 uToClip[256]; };
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+  gl_Position = uToClip[aMatrix] * vec4(aPosition, 0.0, 1.0);
 }
 )";
 const char* kFragment = R"(#version 330 core
@@ -33,9 +34,10 @@ constexpr float kBakedSizes[] = {26.0f, 64.0f};
 }  // namespace
 
 UiRenderer::~UiRenderer() {
-  for (ImDrawList* l : worldLists_) IM_DELETE(l);
+  if (world_) IM_DELETE(world_);
   if (screen_) IM_DELETE(screen_);
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  if (ubo_) glDeleteBuffers(1, &ubo_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -85,17 +87,26 @@ bool UiRenderer::Init(std::string& error) {
 
   program_ = LinkProgram(kVertex, kFragment, error);
   if (!program_) return false;
-  uProjection_ = glGetUniformLocation(program_, "uProjection");
   uTex_ = glGetUniformLocation(program_, "uTex");
+  glUniformBlockBinding(program_, glGetUniformBlockIndex(program_, "Matrices"), 0);
+  glGenBuffers(1, &ubo_);
+  glBindBuffer(GL_UNIFORM_BUFFER, ubo_);
+  // Full size from the start: the block is read as a whole, whatever part a batch fills.
+  glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(kBatchMatrices * 16 * sizeof(float)), nullptr,
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
   MakeVertexArray(vao_, vbo_, ibo_);
-  const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
-  FloatAttribute(0, 2, stride, offsetof(ImDrawVert, pos));
-  FloatAttribute(1, 2, stride, offsetof(ImDrawVert, uv));
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  FloatAttribute(0, 2, stride, offsetof(Vertex, pos));
+  FloatAttribute(1, 2, stride, offsetof(Vertex, uv));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+                        reinterpret_cast<void*>(offsetof(Vertex, col)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<void*>(offsetof(Vertex, matrix)));
   glBindVertexArray(0);
   screen_ = IM_NEW(ImDrawList)(ImGui::GetDrawListSharedData());
+  world_ = IM_NEW(ImDrawList)(ImGui::GetDrawListSharedData());
   return true;
 }
 
@@ -121,13 +132,10 @@ void UiRenderer::BeginFrame(int width, int height) {
   screen_->_ResetForNewFrame();
   screen_->PushTextureID(io.Fonts->TexID);
   screen_->PushClipRect(ImVec2(0, 0), io.DisplaySize);
-  worldUsed_ = 0;
 }
 
 ImDrawList& UiRenderer::NewWorldList() {
-  if (worldUsed_ == worldLists_.size())
-    worldLists_.push_back(IM_NEW(ImDrawList)(ImGui::GetDrawListSharedData()));
-  ImDrawList& l = *worldLists_[worldUsed_++];
+  ImDrawList& l = *world_;
   l._ResetForNewFrame();
   l.PushTextureID(ImGui::GetIO().Fonts->TexID);
   // World lists are not clipped in 2D; an enormous rectangle keeps every primitive.
@@ -139,11 +147,12 @@ void UiRenderer::EndFrame() {
   ImGui::EndFrame();
 }
 
-void UiRenderer::DrawWorldList(const ImDrawList& list, const Matrix4x4& toClip) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  Draw(list, toClip.m.data(), false);
-  glDepthMask(GL_TRUE);
+void UiRenderer::AddWorldList(const ImDrawList& list, const Matrix4x4& toClip) {
+  Add(list, toClip.m.data(), false);
+}
+
+void UiRenderer::DrawWorldLists() {
+  Flush();
 }
 
 void UiRenderer::DrawScreen() {
@@ -153,49 +162,96 @@ void UiRenderer::DrawScreen() {
   const float ortho[16] = {
       2.0f / (r - l),    0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r),
       (t + b) / (b - t), 0, 1};
-  Draw(*screen_, ortho, true);
+  Add(*screen_, ortho, true);
+  Flush();
 }
 
-void UiRenderer::Draw(const ImDrawList& list, const float* projection, bool scissor) {
+void UiRenderer::Add(const ImDrawList& list, const float* toClip, bool scissor) {
   if (list.CmdBuffer.empty() || list.VtxBuffer.empty()) return;
-  glEnable(GL_BLEND);
-  glBlendEquation(GL_FUNC_ADD);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_CULL_FACE);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
-  glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection);
-  glUniform1i(uTex_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(list.VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
-               list.VtxBuffer.Data, GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(list.IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
-               list.IdxBuffer.Data, GL_STREAM_DRAW);
-  const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  if (scissor != batchScissor_ || matrices_.size() == kBatchMatrices * 16) Flush();
+  batchScissor_ = scissor;
+  const auto matrix = static_cast<std::uint32_t>(matrices_.size() / 16);
+  matrices_.insert(matrices_.end(), toClip, toClip + 16);
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  for (const ImDrawVert& v : list.VtxBuffer) vertices_.push_back({v.pos, v.uv, v.col, matrix});
   for (const ImDrawCmd& cmd : list.CmdBuffer) {
     if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+    GLint box[4] = {0, 0, 0, 0};
     if (scissor) {
       float x0 = std::max(cmd.ClipRect.x, 0.0f), y0 = std::max(cmd.ClipRect.y, 0.0f);
       float x1 = std::min(cmd.ClipRect.z, static_cast<float>(width_));
       float y1 = std::min(cmd.ClipRect.w, static_cast<float>(height_));
       if (x1 <= x0 || y1 <= y0) continue;
-      // Scissor boxes count from the bottom left.
-      glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height_) - y1),
-                static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+      box[0] = static_cast<GLint>(x0);
+      box[1] = static_cast<GLint>(static_cast<float>(height_) - y1);
+      box[2] = static_cast<GLint>(x1 - x0);
+      box[3] = static_cast<GLint>(y1 - y0);
     }
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)));
-    glDrawElementsBaseVertex(
-        GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-        reinterpret_cast<void*>(static_cast<std::uintptr_t>(cmd.IdxOffset) * sizeof(ImDrawIdx)),
-        static_cast<GLint>(cmd.VtxOffset));
+    const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId));
+    if (runs_.empty() || runs_.back().texture != texture || !std::equal(box, box + 4, runs_.back().box))
+      runs_.push_back({texture,
+                       static_cast<std::uint32_t>(indices_.size()),
+                       0,
+                       {box[0], box[1], box[2], box[3]},
+                       UINT32_MAX,
+                       0});
+    Run& run = runs_.back();
+    const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+    for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+      const std::uint32_t v = base + cmd.VtxOffset + idx[i];
+      run.lowest = std::min(run.lowest, v);
+      run.highest = std::max(run.highest, v);
+      indices_.push_back(v);
+    }
+    run.count += cmd.ElemCount;
   }
-  glDisable(GL_SCISSOR_TEST);
-  glBindVertexArray(0);
+}
+
+void UiRenderer::Flush() {
+  if (!runs_.empty()) {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    if (batchScissor_) {
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_SCISSOR_TEST);
+    } else {
+      glEnable(GL_DEPTH_TEST);
+      glDepthMask(GL_FALSE);
+    }
+    glUseProgram(program_);
+    glUniform1i(uTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_UNIFORM_BUFFER, ubo_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(matrices_.size() * sizeof(float)),
+                    matrices_.data());
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, ubo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+      if (batchScissor_) glScissor(run.box[0], run.box[1], run.box[2], run.box[3]);
+      glBindTexture(GL_TEXTURE_2D, run.texture);
+      glDrawRangeElements(
+          GL_TRIANGLES, run.lowest, run.highest, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+          reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.first) * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+    if (batchScissor_)
+      glDisable(GL_SCISSOR_TEST);
+    else
+      glDepthMask(GL_TRUE);
+  }
+  vertices_.clear();
+  indices_.clear();
+  matrices_.clear();
+  runs_.clear();
 }
 
 }  // namespace engine::sdl

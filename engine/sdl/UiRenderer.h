@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,14 @@ class UiRenderer {
   void BeginFrame(int width, int height);
   // A list whose coordinates are screen pixels from the top left.
   ImDrawList& screenList() { return *screen_; }
-  // A fresh list for one world-space canvas, drawn later with DrawWorldList.
+  // An empty list for one world-space canvas, to hand to AddWorldList once painted.
   ImDrawList& NewWorldList();
-  // Draws a list whose coordinates `toClip` takes to clip space, depth-tested against the
-  // scene, with no scissor clipping.
-  void DrawWorldList(const ImDrawList& list, const Matrix4x4& toClip);
+  // Adds a list whose coordinates `toClip` takes to clip space to the world batch, drawn after
+  // the lists added before it.
+  void AddWorldList(const ImDrawList& list, const Matrix4x4& toClip);
+  // Draws the world batch, depth-tested against the scene, with no scissor clipping, and
+  // empties it.
+  void DrawWorldLists();
   // Draws the screen list on top of everything.
   void DrawScreen();
   void EndFrame();
@@ -44,15 +48,40 @@ class UiRenderer {
   }
 
  private:
-  void Draw(const ImDrawList& list, const float* projection, bool scissor);
+  // Lists reach the GL in batches: one upload, and one draw for each run of neighbouring
+  // commands that share a texture and a scissor box, whichever list they came from. Each
+  // vertex names its list's matrix, so every point still goes to clip space through the very
+  // matrix it had when each list was drawn on its own. Draw order is kept: the GL fills a
+  // draw's triangles in order. (What a list cost on its own was its uploads and state, not
+  // its draws.)
+  static constexpr std::size_t kBatchMatrices = 256;  // 16 KB, what every GL takes in a block
+  struct Vertex {
+    ImVec2 pos, uv;
+    ImU32 col;
+    std::uint32_t matrix;
+  };
+  struct Run {
+    GLuint texture;
+    std::uint32_t first, count;
+    GLint box[4];                   // scissor box, from the bottom left
+    std::uint32_t lowest, highest;  // the vertices it uses
+  };
+  void Add(const ImDrawList& list, const float* toClip, bool scissor);
+  void Flush();
 
   ImGuiContext* context_ = nullptr;
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, fontTexture_ = 0;
-  GLint uProjection_ = -1, uTex_ = -1;
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, ubo_ = 0, fontTexture_ = 0;
+  GLint uTex_ = -1;
   int width_ = 0, height_ = 0;
   ImDrawList* screen_ = nullptr;
-  std::vector<ImDrawList*> worldLists_;
-  std::size_t worldUsed_ = 0;
+  ImDrawList* world_ = nullptr;
+  // The batch being gathered: world lists are depth-tested and not clipped, the screen's
+  // are drawn over everything within their scissor boxes.
+  bool batchScissor_ = false;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<float> matrices_;
+  std::vector<Run> runs_;
   struct Baked {
     float size;
     bool bold;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -43,7 +44,7 @@ void Graphic::Fields(FieldVisitor& v) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-  return dynamic_cast<RectTransform*>(transform());
+  return ComponentCast<RectTransform>(transform());
 }
 
 Canvas* Graphic::canvas() const {
@@ -88,18 +89,23 @@ bool Graphic::ClipRect(Rect& clip) const {
   Canvas* c = canvas();
   const Camera* cam = c ? c->eventCamera() : nullptr;
   bool any = false;
-  ForEachMask(transform(), [&](const RectTransform* m) {
-    Rect r = Bounds(ToScreen(m->GetWorldCorners(), cam));
-    if (!any) {
-      clip = r;
-      any = true;
-      return;
-    }
-    Vector2 mn{std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin())};
-    Vector2 mx{std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax())};
-    clip = Rect::MinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
-  });
+  ForEachMask(transform(), [&](const RectTransform* m) { ClipTo(clip, any, MaskRect(*m, cam)); });
   return any;
+}
+
+Rect Graphic::MaskRect(const RectTransform& mask, const Camera* eventCamera) {
+  return Bounds(ToScreen(mask.GetWorldCorners(), eventCamera));
+}
+
+void Graphic::ClipTo(Rect& clip, bool& any, const Rect& r) {
+  if (!any) {
+    clip = r;
+    any = true;
+    return;
+  }
+  Vector2 mn{std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin())};
+  Vector2 mx{std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax())};
+  clip = Rect::MinMax(mn, {std::max(mn.x, mx.x), std::max(mn.y, mx.y)});
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera, float* distance) const {

@@ -45,6 +45,11 @@ class Graphic : public Behaviour {
   Rect screenRect() const;
   // The screen rectangle the graphic is clipped to by RectMask2D parents; false when none.
   bool ClipRect(Rect& clip) const;
+  // The two steps of that, for a painter that walks the tree itself: the screen rectangle of
+  // a mask's element, and `clip` narrowed to it (started with it while `any` is false), taken
+  // from the nearest mask outwards.
+  static Rect MaskRect(const RectTransform& mask, const Camera* eventCamera);
+  static void ClipTo(Rect& clip, bool& any, const Rect& mask);
 
   // Whether the screen point hits this graphic: drawn, a raycast target, not under a canvas
   // group that lets raycasts through, inside every RectMask2D above it and inside its
