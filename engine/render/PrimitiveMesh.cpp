@@ -198,17 +198,37 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
   return std::move(b.mesh);
 }
 
-const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, int detail) {
+PrimitiveMesh PrimitiveMesh::WithoutTextureSeams(const PrimitiveMesh& mesh) {
+  // Corners that only texture coordinates told apart: the copies along a seam and round a
+  // pole. Near enough is the same: they were worked out from angles a full turn apart.
+  auto same = [](const Vertex& a, const Vertex& b) {
+    return (a.position - b.position).sqrMagnitude() < 1e-12f && (a.normal - b.normal).sqrMagnitude() < 1e-10f;
+  };
+  PrimitiveMesh out;
+  std::vector<std::uint32_t> to(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    std::size_t j = 0;
+    while (j < out.vertices.size() && !same(out.vertices[j], mesh.vertices[i])) ++j;
+    if (j == out.vertices.size()) out.vertices.push_back(mesh.vertices[i]);
+    to[i] = static_cast<std::uint32_t>(j);
+  }
+  for (std::uint32_t i : mesh.indices) out.indices.push_back(to[i]);
+  return out;
+}
+
+const PrimitiveMesh& PrimitiveMesh::Get(PrimitiveType type, int detail, bool textured) {
   static const auto meshes = [] {
-    std::array<std::array<PrimitiveMesh, kDetailLevels>, kTypes> all;
+    std::array<std::array<std::array<PrimitiveMesh, 2>, kDetailLevels>, kTypes> all;
     for (int t = 0; t < kTypes; ++t)
-      for (int d = 0; d < kDetailLevels; ++d)
-        all[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)] =
-            Build(static_cast<PrimitiveType>(t), d);
+      for (int d = 0; d < kDetailLevels; ++d) {
+        auto& both = all[static_cast<std::size_t>(t)][static_cast<std::size_t>(d)];
+        both[1] = Build(static_cast<PrimitiveType>(t), d);
+        both[0] = WithoutTextureSeams(both[1]);
+      }
     return all;
   }();
   return meshes[static_cast<std::size_t>(type)]
-               [static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))];
+               [static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))][textured ? 1 : 0];
 }
 
 }  // namespace engine

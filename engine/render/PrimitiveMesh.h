@@ -34,8 +34,10 @@ struct PrimitiveMesh {
   static constexpr bool IsRound(PrimitiveType type) {
     return type == PrimitiveType::Sphere || type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule;
   }
-  // Built once per type and level and shared.
-  static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0);
+  // Built once per type and level and shared. Untextured, corners that differ only in texture
+  // coordinates are one: fewer vertices for the same triangles.
+  static const PrimitiveMesh& Get(PrimitiveType type, int detail = 0, bool textured = true);
+  static PrimitiveMesh WithoutTextureSeams(const PrimitiveMesh& mesh);
   static PrimitiveMesh Build(PrimitiveType type, int detail = 0);
   // Segments around a round shape at a level.
   static int Segments(int detail);

@@ -358,9 +358,9 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
     if (!volume.MayContain(centre, radius_[static_cast<int>(r->primitive)] * scale)) continue;
-    const PrimitiveMesh& mesh =
-        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit));
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
+    const PrimitiveMesh& mesh =
+        PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit), tex != 0);
     const bool flat = !PrimitiveMesh::IsRound(r->primitive);
     Placed p{&mesh,
              tex,
@@ -381,9 +381,18 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   // the depth test makes the order between groups immaterial. The round ones (toys, people)
   // go first: the floors, shelves and walls behind them then skip the covered pixels. See-through
   // ones keep their back to front order and only neighbours drawn alike go together.
-  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Placed& a, const Placed& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.light > b.light;
-  });
+  // Sorted as small keys, each with its place in the list to keep the order within a group,
+  // then moved into that order once: sorting the large entries themselves moved each many times.
+  order_.clear();
+  for (std::size_t i = 0; i < opaque_.size(); ++i) {
+    const auto light = static_cast<std::uint64_t>(2 - static_cast<int>(opaque_[i].light));
+    order_.push_back(
+        {static_cast<std::uint64_t>(opaque_[i].texture) << 2 | light, static_cast<std::uint32_t>(i)});
+  }
+  std::sort(order_.begin(), order_.end());
+  sorted_.clear();
+  for (const auto& [key, i] : order_) sorted_.push_back(opaque_[i]);
+  opaque_.swap(sorted_);
   std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                    [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
   vertices_.clear();

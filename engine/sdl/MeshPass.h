@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -108,7 +109,8 @@ class MeshPass {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Batch> batches_;
-  std::vector<Placed> opaque_, seeThrough_;
+  std::vector<Placed> opaque_, seeThrough_, sorted_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;  // of the opaque ones: key, place
   Matrix4x4 viewProjection_;
   bool cullBackFaces_ = true;
   // A mesh's vertex in clip space, with a bit for each edge of the view it lies beyond.

@@ -146,4 +146,30 @@ TEST(PrimitiveMeshTest, CapsulesAndCylindersStayWithinTheSpheresGap) {
     }
 }
 
+// Untextured shapes share the corners that only texture coordinates told apart: every
+// triangle keeps its corners' positions and normals, and no two corners left are the same.
+TEST(PrimitiveMeshTest, UntexturedShapesShareCornersButKeepEveryTriangle) {
+  for (int t = 0; t < PrimitiveMesh::kTypes; ++t)
+    for (int d = 0; d < PrimitiveMesh::kDetailLevels; ++d) {
+      SCOPED_TRACE(testing::Message() << "type " << t << " detail " << d);
+      const PrimitiveMesh& textured = PrimitiveMesh::Get(static_cast<PrimitiveType>(t), d);
+      const PrimitiveMesh& plain = PrimitiveMesh::Get(static_cast<PrimitiveType>(t), d, false);
+      ASSERT_EQ(plain.indices.size(), textured.indices.size());
+      EXPECT_LE(plain.vertices.size(), textured.vertices.size());
+      for (std::size_t i = 0; i < plain.indices.size(); ++i) {
+        const auto &a = plain.vertices[plain.indices[i]], &b = textured.vertices[textured.indices[i]];
+        EXPECT_LT((a.position - b.position).magnitude(), 1e-5f);
+        EXPECT_LT((a.normal - b.normal).magnitude(), 1e-4f);
+      }
+      for (std::size_t i = 0; i < plain.vertices.size(); ++i)
+        for (std::size_t j = i + 1; j < plain.vertices.size(); ++j)
+          EXPECT_FALSE((plain.vertices[i].position - plain.vertices[j].position).magnitude() < 1e-6f &&
+                       (plain.vertices[i].normal - plain.vertices[j].normal).magnitude() < 1e-5f)
+              << i << " and " << j;
+    }
+  // Round shapes lose the copies along their seam and round their poles.
+  EXPECT_LT(PrimitiveMesh::Get(PrimitiveType::Sphere, 0, false).vertices.size(),
+            PrimitiveMesh::Get(PrimitiveType::Sphere, 0).vertices.size());
+}
+
 }  // namespace
