@@ -28,11 +28,12 @@ namespace {
 constexpr float kArrivalDistance = 0.05f;
 // The one avoidance setting every agent uses.
 constexpr unsigned char kAvoidanceType = 3;
-// The crowd steers 30 times a second: its path following and avoidance are most of a busy
-// frame, and steering a thirtieth of a second apart looks as smooth. In the frames between,
-// agents go on at their velocity from where the crowd last put them.
+// The crowd steers at least 30 times a second, not every frame of a faster game: its path
+// following and avoidance are most of a busy frame, and steering a thirtieth of a second apart
+// looks as smooth. In the frames between, agents go on at their velocity from where the crowd
+// last put them.
 constexpr float kCrowdStep = 1.0f / 30.0f;
-// Frame times add up with rounding: two sixtieths of a second make a step.
+// Frame times add up with rounding: two sixtieths of a second fit in a step.
 constexpr float kCrowdStepSlack = 1e-4f;
 
 void ToArray(Vector3 v, float* out) {
@@ -412,7 +413,8 @@ void NavigationWorld::Update(float dt) {
   if (!crowd_) return;
 
   sinceCrowdStep_ += dt;
-  const bool steer = sinceCrowdStep_ + kCrowdStepSlack >= kCrowdStep;
+  // A step now, unless another frame as long as this one still fits before the step is due.
+  const bool steer = sinceCrowdStep_ + dt > kCrowdStep + kCrowdStepSlack;
   const float horizon = crowd_->getObstacleAvoidanceParams(kAvoidanceType)->horizTime;
   // Scripts may have moved agents by hand since the last frame: they are placed there.
   for (NavMeshAgent* a : agents_) {
