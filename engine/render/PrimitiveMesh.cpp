@@ -195,6 +195,13 @@ PrimitiveMesh PrimitiveMesh::Build(PrimitiveType type, int detail) {
       b.FlatQuad({}, Vector3::right() * 0.5f, Vector3::up() * 0.5f, Vector3::back());
       break;
   }
+  PrimitiveMesh& m = b.mesh;
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const Vector3 a = m.vertices[m.indices[i]].position, c1 = m.vertices[m.indices[i + 1]].position,
+                  c2 = m.vertices[m.indices[i + 2]].position;
+    const Vector3 n = Vector3::Cross(c1 - a, c2 - a);
+    m.faces.push_back({n, Vector3::Dot(n, a)});
+  }
   return std::move(b.mesh);
 }
 
@@ -213,6 +220,7 @@ PrimitiveMesh PrimitiveMesh::WithoutTextureSeams(const PrimitiveMesh& mesh) {
     to[i] = static_cast<std::uint32_t>(j);
   }
   for (std::uint32_t i : mesh.indices) out.indices.push_back(to[i]);
+  out.faces = mesh.faces;
   return out;
 }
 

@@ -20,6 +20,14 @@ struct PrimitiveMesh {
   };
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  // Per triangle, the plane it lies in: an outward normal (of any length) and the normal's dot
+  // product with the triangle's corners. Whoever sees it from outside stands where the dot
+  // product is larger.
+  struct Face {
+    Vector3 normal;
+    float offset;
+  };
+  std::vector<Face> faces;
 
   static constexpr int kTypes = 6;
   // Round shapes come in levels of detail, 0 the finest; a shape a few pixels wide on screen

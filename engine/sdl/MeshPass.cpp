@@ -75,6 +75,12 @@ class ViewVolume {
       if (Vector3::Dot(p.normal, centre) + p.offset < -radius) return false;
     return true;
   }
+  // True when the sphere lies wholly within the view's sides and beyond its near plane.
+  bool HoldsWithinSides(Vector3 centre, float radius) const {
+    for (int i = 0; i < 5; ++i)
+      if (Vector3::Dot(planes_[i].normal, centre) + planes_[i].offset < radius) return false;
+    return true;
+  }
 
  private:
   struct Plane {
@@ -238,7 +244,25 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       return at;
     };
     const std::size_t before = indices_.size();
-    if (cullBackFaces_) {
+    if (cullBackFaces_ && p.withinSides) {
+      // Which side of each triangle the eye stands on, in the mesh's own space: the eye taken
+      // there through the inverse of the model's 3x3 part (its cofactors over its determinant;
+      // nm holds them with the determinant's sign, so the eye comes out scaled by |det|).
+      const Vector3 e{eye_.x - m(0, 3), eye_.y - m(1, 3), eye_.z - m(2, 3)};
+      const Vector3 eye{nm[0][0] * e.x + nm[1][0] * e.y + nm[2][0] * e.z,
+                        nm[0][1] * e.x + nm[1][1] * e.y + nm[2][1] * e.z,
+                        nm[0][2] * e.x + nm[1][2] * e.y + nm[2][2] * e.z};
+      const float scale = std::abs(det);
+      // A mirrored model shows the GL the other winding: the faces it sees from inside.
+      const bool mirrored = det < 0.0f;
+      for (std::size_t t = 0, f = 0; t + 2 < mesh.indices.size(); t += 3, ++f) {
+        const PrimitiveMesh::Face& face = mesh.faces[f];
+        const float side = Vector3::Dot(face.normal, eye) - face.offset * scale;
+        if (mirrored ? side >= 0.0f : side <= 0.0f) continue;
+        indices_.insert(indices_.end(),
+                        {place(mesh.indices[t]), place(mesh.indices[t + 1]), place(mesh.indices[t + 2])});
+      }
+    } else if (cullBackFaces_) {
       // Where each vertex lands in clip space (x, y and w) and which edges of the view it lies
       // beyond: a triangle seen from behind, or wholly beyond one edge, would be dropped by
       // the GL only after it had paid for the triangle's setup.
@@ -342,6 +366,9 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     transforms_[i] = go ? go->transform() : nullptr;
   }
   const ViewVolume volume(vp);
+  // In perspective every ray leaves one eye; in a parallel view they don't.
+  const bool perspective = projection(3, 3) == 0.0f;
+  eye_ = view.inverse().MultiplyPoint3x4(Vector3{});
   constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (i + kAhead < all.size() && transforms_[i + kAhead]) {
@@ -357,7 +384,8 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     const Vector3 centre{model(0, 3), model(1, 3), model(2, 3)};
     const float scale = LargestScale(model);
     // What lies wholly outside the view would leave no pixel: the GL need not see it.
-    if (!volume.MayContain(centre, radius_[static_cast<int>(r->primitive)] * scale)) continue;
+    const float bound = radius_[static_cast<int>(r->primitive)] * scale;
+    if (!volume.MayContain(centre, bound)) continue;
     GLuint tex = textures && r->texture ? textures(r->texture.get()) : 0;
     const PrimitiveMesh& mesh =
         PrimitiveMesh::Get(r->primitive, Detail(r->primitive, model, scale, vp, pixelsPerClipUnit), tex != 0);
@@ -369,7 +397,8 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
              r->textureOffset,
              r->textureScale,
              flat ? Light::PerFace : Light::PerPixel,
-             0.0f};
+             0.0f,
+             perspective && volume.HoldsWithinSides(centre, bound)};
     if (r->color.a < 1.0f) {
       p.depth = view.MultiplyPoint3x4(centre).z;
       seeThrough_.push_back(p);
@@ -425,7 +454,7 @@ void MeshPass::DrawBillboards(const Matrix4x4& view, const Matrix4x4& projection
   for (const Billboard& b : billboards) {
     // The quad faces -Z, so turned like the camera it faces the camera.
     Matrix4x4 model = Matrix4x4::TRS(b.position, cameraRotation, Vector3{b.size, b.size, b.size});
-    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, Light::None, 0.0f});
+    opaque_.push_back({&quad, 0, model, b.color, {}, {1, 1}, Light::None, 0.0f, false});
   }
   vertices_.clear();
   indices_.clear();

@@ -87,6 +87,9 @@ class MeshPass {
     Vector2 uvOffset, uvScale;
     Light light;
     float depth;  // of its centre from the camera, to order see-through ones
+    // Wholly within the view's sides and in front of the eye: no triangle lies beyond an edge,
+    // and each faces the eye when the eye stands on its outer side.
+    bool withinSides;
   };
   // Appends the primitives' vertices and indices, one batch per run of equal texture, leaving
   // out triangles that face away from the camera when back faces are culled.
@@ -112,6 +115,7 @@ class MeshPass {
   std::vector<Placed> opaque_, seeThrough_, sorted_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;  // of the opaque ones: key, place
   Matrix4x4 viewProjection_;
+  Vector3 eye_;  // in the world, when the view is in perspective
   bool cullBackFaces_ = true;
   // A mesh's vertex in clip space, with a bit for each edge of the view it lies beyond.
   struct ClipVertex {

@@ -178,4 +178,45 @@ TEST_F(WindowTest, ShapesAtTheViewsEdgesShowExactlyAsFarAsTheyReachIn) {
   EXPECT_LT(shot.At(460, 480)[1], 5);
 }
 
+struct TurnedCase {
+  const char* name;
+  engine::Vector3 euler, scale;
+};
+
+// Turned, stretched and mirrored boxes in the middle of the view show every face the eye sees
+// (for a mirrored one, the GL shows the inside: the far faces, through the near ones).
+TEST_F(WindowTest, TurnedAndStretchedShapesShowEveryFaceTheEyeSees) {
+  engine::Camera* cam = AddCamera({0, 0, -6});
+  const TurnedCase cases[] = {
+      {"turned", {25, 40, 0}, {1.5f, 1.5f, 1.5f}},
+      {"turned and stretched", {-30, 70, 15}, {3.0f, 0.6f, 1.2f}},
+      {"flat and tilted", {60, -20, 35}, {2.5f, 0.2f, 2.0f}},
+      {"mirrored", {20, -35, 10}, {-1.6f, 1.0f, 1.3f}},
+  };
+  for (const TurnedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::MeshRenderer* box = AddShape(*world, engine::PrimitiveType::Box, {}, c.scale, {0.9f, 0.6f, 0.2f});
+    box->transform()->SetEulerAngles(c.euler);
+    auto shot = Frame();
+    const engine::Transform* t = box->transform();
+    int seen = 0;
+    for (int axis = 0; axis < 3; ++axis)
+      for (float sign : {-1.0f, 1.0f}) {
+        engine::Vector3 local{};
+        (axis == 0 ? local.x : axis == 1 ? local.y : local.z) = 0.5f * sign;
+        // Normals go through the inverse scale; the sign of the scale turns them with it.
+        const engine::Vector3 inverseScaled{local.x / c.scale.x, local.y / c.scale.y, local.z / c.scale.z};
+        const engine::Vector3 centre = t->TransformPoint(local),
+                              normal = t->TransformDirection(inverseScaled);
+        if (engine::Vector3::Dot(normal, cam->transform()->position() - centre) <= 0.0f) continue;
+        ++seen;
+        const engine::Vector3 at = cam->WorldToScreenPoint(centre);
+        EXPECT_GT(Brightness(shot.At(static_cast<int>(at.x), static_cast<int>(at.y))), 60)
+            << "face " << axis << sign;
+      }
+    EXPECT_GE(seen, 2);
+    engine::Object::DestroyImmediate(box->gameObject());
+  }
+}
+
 }  // namespace
