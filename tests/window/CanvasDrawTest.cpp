@@ -168,3 +168,82 @@ TEST_F(CanvasDrawTest, ManyWorldCanvasesEachDrawWhereTheyStandInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Labels of different pictures reach the GL in few draws, yet where they overlap each is
+// still laid over what came before it, on screen and in the world alike.
+TEST_F(CanvasDrawTest, DrawsJoinAcrossPicturesOnlyWhereNothingBetweenThemOverlaps) {
+  engine::Camera* cam = AddCamera({0, 0, -5});
+  engine::Sprite red("red", 1, 1, {255, 0, 0, 255});
+  struct Case {
+    const char* name;
+    bool world;
+    bool stacked;  // a red picture, a half-clear blue panel over it, a half-clear red picture on top
+    int draws;
+  };
+  const Case cases[] = {
+      {"pictures and panels side by side on screen", false, false, 2},
+      {"stacked on screen", false, true, 3},
+      {"pictures and panels side by side in the world", true, false, 2},
+      {"stacked in the world", true, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<engine::GameObject*> made;
+    auto* overlay = c.world ? nullptr : OverlayCanvas();
+    if (overlay) made.push_back(overlay->gameObject());
+    // One picture or panel: on the overlay at `at` pixels of the 1080 x 1920 layout from the
+    // middle, or on a world canvas of its own, `at` times three millimetres from the middle.
+    constexpr float kWorldPerPixel = 0.003f;
+    auto add = [&](engine::Vector2 at, bool picture, engine::Color colour, int order) {
+      engine::RectTransform* parent = overlay;
+      engine::Vector2 size{80, 80};
+      if (c.world) {
+        size = {24, 24};
+        parent = WorldCanvas({at.x * kWorldPerPixel, at.y * kWorldPerPixel, 0}, size, order);
+        made.push_back(parent->gameObject());
+        at = {};
+      }
+      engine::Image* image = Panel(parent, at, size, colour);
+      if (picture) image->SetSprite(&red);
+    };
+    if (c.stacked) {
+      add({0, 0}, true, {1, 1, 1, 1}, 0);
+      add({0, 0}, false, {0, 0, 1, 0.5f}, 1);
+      add({0, 0}, true, {1, 1, 1, 0.5f}, 2);
+    } else {
+      for (int i = 0; i < 10; ++i) {
+        const float x = -450.0f + 100.0f * static_cast<float>(i);
+        add({x, 100}, true, {1, 1, 1, 1}, 0);
+        add({x, -100}, false, {0, 0, 1, 1}, 0);
+      }
+    }
+    auto shot = Frame();
+    EXPECT_EQ(renderer->stats().uiDraws, c.draws);
+    engine::Vector3 p = cam->WorldToScreenPoint({0, 0, 0});
+    if (c.stacked) {
+      Pixel top = shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+      EXPECT_NEAR(top[0], 191, 3);
+      EXPECT_NEAR(top[2], 64, 3);
+    } else {
+      // Every picture red, every panel blue, in its own place.
+      for (int i = 0; i < 10; ++i) {
+        const float x = -450.0f + 100.0f * static_cast<float>(i);
+        auto pixel = [&](float y) {
+          if (c.world) {
+            engine::Vector3 s = cam->WorldToScreenPoint({x * kWorldPerPixel, y * kWorldPerPixel, 0});
+            return shot.At(static_cast<int>(s.x), static_cast<int>(s.y));
+          }
+          // Screen points count from the bottom left.
+          return shot.At(static_cast<int>(270.0f + x * 0.5f), static_cast<int>(480.0f + y * 0.5f));
+        };
+        EXPECT_GT(pixel(100)[0], 240) << i;
+        EXPECT_GT(pixel(-100)[2], 240) << i;
+      }
+    }
+    for (engine::GameObject* go : made) engine::Object::DestroyImmediate(go);
+  }
+}
+
+}  // namespace
