@@ -217,9 +217,8 @@ void MeshPass::Build(const std::vector<Placed>& list) {
     // Only vertices of triangles the GL would draw go to it: index in this frame's vertices
     // of each of the mesh's, once placed.
     remap_.assign(mesh.vertices.size(), kNotPlaced);
-    auto place = [&](std::uint32_t i) {
+    auto placeNew = [&](std::uint32_t i) {
       std::uint32_t& at = remap_[i];
-      if (at != kNotPlaced) return at;
       const PrimitiveMesh::Vertex& v = mesh.vertices[i];
       const Vector3 a = v.position, n = v.normal;
       Vertex out;
@@ -242,6 +241,11 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       at = static_cast<std::uint32_t>(vertices_.size());
       vertices_.push_back(out);
       return at;
+    };
+    // Most corners are shared with a triangle already taken: placed once, looked up after.
+    auto place = [&](std::uint32_t i) {
+      const std::uint32_t at = remap_[i];
+      return at != kNotPlaced ? at : placeNew(i);
     };
     const std::size_t before = indices_.size();
     if (cullBackFaces_ && p.withinSides) {
