@@ -103,7 +103,6 @@ struct Display {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = renderer->stats().meshDrawCalls;
     state.counters["triangles"] = static_cast<double>(renderer->stats().meshTriangles);
-    state.counters["ui_draws"] = renderer->stats().uiDraws;
   }
 };
 

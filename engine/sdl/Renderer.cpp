@@ -58,7 +58,6 @@ void Renderer::RenderFrame(int width, int height) {
   ui_.EndFrame();
   stats_.graphics = painter_.graphicsDrawn();
   stats_.worldCanvases = painter_.worldCanvasesDrawn();
-  stats_.uiDraws = ui_.draws();
   // Sprites of unloaded scenes go once in a while, not every frame.
   if (++frames_ % 120 == 0) textures_.Purge();
 }

@@ -41,7 +41,6 @@ class Renderer {
     int particles = 0;
     int graphics = 0;
     int worldCanvases = 0;
-    int uiDraws = 0;
   };
   const Stats& stats() const { return stats_; }
 

@@ -1,7 +1,6 @@
 #include "engine/sdl/UiRenderer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <filesystem>
 
@@ -133,7 +132,6 @@ void UiRenderer::BeginFrame(int width, int height) {
   screen_->_ResetForNewFrame();
   screen_->PushTextureID(io.Fonts->TexID);
   screen_->PushClipRect(ImVec2(0, 0), io.DisplaySize);
-  draws_ = 0;
 }
 
 ImDrawList& UiRenderer::NewWorldList() {
@@ -174,6 +172,8 @@ void UiRenderer::Add(const ImDrawList& list, const float* toClip, bool scissor) 
   batchScissor_ = scissor;
   const auto matrix = static_cast<std::uint32_t>(matrices_.size() / 16);
   matrices_.insert(matrices_.end(), toClip, toClip + 16);
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  for (const ImDrawVert& v : list.VtxBuffer) vertices_.push_back({v.pos, v.uv, v.col, matrix});
   for (const ImDrawCmd& cmd : list.CmdBuffer) {
     if (cmd.UserCallback || cmd.ElemCount == 0) continue;
     GLint box[4] = {0, 0, 0, 0};
@@ -187,81 +187,28 @@ void UiRenderer::Add(const ImDrawList& list, const float* toClip, bool scissor) 
       box[2] = static_cast<GLint>(x1 - x0);
       box[3] = static_cast<GLint>(y1 - y0);
     }
-    // A command's vertices lie together in its list.
+    const auto texture = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId));
+    if (runs_.empty() || runs_.back().texture != texture || !std::equal(box, box + 4, runs_.back().box))
+      runs_.push_back({texture,
+                       static_cast<std::uint32_t>(indices_.size()),
+                       0,
+                       {box[0], box[1], box[2], box[3]},
+                       UINT32_MAX,
+                       0});
+    Run& run = runs_.back();
     const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
-    unsigned lo = UINT_MAX, hi = 0;
     for (unsigned i = 0; i < cmd.ElemCount; ++i) {
-      lo = std::min<unsigned>(lo, idx[i]);
-      hi = std::max<unsigned>(hi, idx[i]);
+      const std::uint32_t v = base + cmd.VtxOffset + idx[i];
+      run.lowest = std::min(run.lowest, v);
+      run.highest = std::max(run.highest, v);
+      indices_.push_back(v);
     }
-    const unsigned first = cmd.VtxOffset + lo, last = cmd.VtxOffset + hi;
-    const Area area = CommandArea(list, first, last, toClip, scissor);
-    Run& run = RunFor(static_cast<GLuint>(reinterpret_cast<std::intptr_t>(cmd.TextureId)), box, area);
-    const auto base = static_cast<std::uint32_t>(run.vertices.size());
-    for (unsigned v = first; v <= last; ++v) {
-      const ImDrawVert& d = list.VtxBuffer[static_cast<int>(v)];
-      run.vertices.push_back({d.pos, d.uv, d.col, matrix});
-    }
-    for (unsigned i = 0; i < cmd.ElemCount; ++i) run.indices.push_back(base + idx[i] - lo);
-    run.area = {std::min(run.area[0], area[0]), std::min(run.area[1], area[1]),
-                std::max(run.area[2], area[2]), std::max(run.area[3], area[3])};
+    run.count += cmd.ElemCount;
   }
-}
-
-UiRenderer::Area UiRenderer::CommandArea(const ImDrawList& list, unsigned first, unsigned last,
-                                         const float* toClip, bool scissor) const {
-  ImVec2 mn = list.VtxBuffer[static_cast<int>(first)].pos, mx = mn;
-  for (unsigned v = first; v <= last; ++v) {
-    const ImVec2 p = list.VtxBuffer[static_cast<int>(v)].pos;
-    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-  }
-  // Screen lists are in pixels already; a pixel's margin covers any rounding in the GL.
-  if (scissor) return {mn.x - 1.0f, mn.y - 1.0f, mx.x + 1.0f, mx.y + 1.0f};
-  // A world list's points lie in its plane, inside the rectangle round them, whose corners
-  // the view takes to a quad holding all of them, as long as none is behind the eye.
-  constexpr float kAll = 1e30f;
-  Area area{kAll, kAll, -kAll, -kAll};
-  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  for (ImVec2 c : {mn, ImVec2(mn.x, mx.y), mx, ImVec2(mx.x, mn.y)}) {
-    const float cx = toClip[0] * c.x + toClip[4] * c.y + toClip[12];
-    const float cy = toClip[1] * c.x + toClip[5] * c.y + toClip[13];
-    const float cw = toClip[3] * c.x + toClip[7] * c.y + toClip[15];
-    if (!(cw > 1e-6f)) return {-kAll, -kAll, kAll, kAll};
-    const float x = (cx / cw * 0.5f + 0.5f) * w, y = (0.5f - cy / cw * 0.5f) * h;
-    area = {std::min(area[0], x), std::min(area[1], y), std::max(area[2], x), std::max(area[3], y)};
-  }
-  return {area[0] - 2.0f, area[1] - 2.0f, area[2] + 2.0f, area[3] + 2.0f};
-}
-
-UiRenderer::Run& UiRenderer::RunFor(GLuint texture, const GLint box[4], const Area& area) {
-  for (std::size_t k = runCount_, steps = 0; k-- > 0 && steps < kLookBack; ++steps) {
-    Run& r = runs_[k];
-    if (r.texture == texture && std::equal(box, box + 4, r.box)) return r;
-    const bool overlaps =
-        r.area[0] < area[2] && area[0] < r.area[2] && r.area[1] < area[3] && area[1] < r.area[3];
-    if (overlaps) break;
-  }
-  if (runCount_ == runs_.size()) runs_.emplace_back();
-  Run& r = runs_[runCount_++];
-  r.texture = texture;
-  std::copy(box, box + 4, r.box);
-  r.area = area;
-  r.vertices.clear();
-  r.indices.clear();
-  return r;
 }
 
 void UiRenderer::Flush() {
-  if (runCount_ > 0) {
-    vertices_.clear();
-    indices_.clear();
-    for (std::size_t k = 0; k < runCount_; ++k) {
-      const Run& run = runs_[k];
-      const auto base = static_cast<std::uint32_t>(vertices_.size());
-      vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
-      for (std::uint32_t i : run.indices) indices_.push_back(base + i);
-    }
+  if (!runs_.empty()) {
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -288,29 +235,23 @@ void UiRenderer::Flush() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                  indices_.data(), GL_STREAM_DRAW);
-    std::uint32_t vertex = 0, index = 0;
-    for (std::size_t k = 0; k < runCount_; ++k) {
-      const Run& run = runs_[k];
+    for (const Run& run : runs_) {
       if (batchScissor_) glScissor(run.box[0], run.box[1], run.box[2], run.box[3]);
       glBindTexture(GL_TEXTURE_2D, run.texture);
-      // The range tells the GL which vertices to shade: without it, it shades far more.
-      const auto count = static_cast<std::uint32_t>(run.indices.size());
-      const auto vertices = static_cast<std::uint32_t>(run.vertices.size());
       glDrawRangeElements(
-          GL_TRIANGLES, vertex, vertex + vertices - 1, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-          reinterpret_cast<void*>(static_cast<std::uintptr_t>(index) * sizeof(std::uint32_t)));
-      vertex += vertices;
-      index += count;
+          GL_TRIANGLES, run.lowest, run.highest, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+          reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.first) * sizeof(std::uint32_t)));
     }
-    draws_ += static_cast<int>(runCount_);
     glBindVertexArray(0);
     if (batchScissor_)
       glDisable(GL_SCISSOR_TEST);
     else
       glDepthMask(GL_TRUE);
   }
+  vertices_.clear();
+  indices_.clear();
   matrices_.clear();
-  runCount_ = 0;
+  runs_.clear();
 }
 
 }  // namespace engine::sdl

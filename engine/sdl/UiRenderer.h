@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,9 +41,6 @@ class UiRenderer {
   void DrawScreen();
   void EndFrame();
 
-  // The draws the frame's lists took so far.
-  int draws() const { return draws_; }
-
   // The font closest to a pixel size (text is scaled from it), regular or bold.
   ImFont* FontFor(float pixelSize, bool bold = false) const;
   static ImTextureID TextureId(GLuint texture) {
@@ -52,50 +48,40 @@ class UiRenderer {
   }
 
  private:
-  // Lists reach the GL in batches: one upload, and one draw for each run of commands that
-  // share a texture and a scissor box, whichever list they came from. Each vertex names its
-  // list's matrix, so every point still goes to clip space through the very matrix it had
-  // when each list was drawn on its own. A command joins an earlier run of its texture only
-  // when nothing drawn between them may touch a pixel it touches, so every pixel still sees
-  // the same fragments in the same order (the GL fills a draw's triangles in order). Under
-  // Mesa's software renderer each draw costs as much as a few hundred glyphs.
+  // Lists reach the GL in batches: one upload, and one draw for each run of neighbouring
+  // commands that share a texture and a scissor box, whichever list they came from. Each
+  // vertex names its list's matrix, so every point still goes to clip space through the very
+  // matrix it had when each list was drawn on its own. Draw order is kept: the GL fills a
+  // draw's triangles in order. (What a list cost on its own was its uploads and state, not
+  // its draws.)
   static constexpr std::size_t kBatchMatrices = 256;  // 16 KB, what every GL takes in a block
-  static constexpr std::size_t kLookBack = 32;        // runs a command may be moved past
   struct Vertex {
     ImVec2 pos, uv;
     ImU32 col;
     std::uint32_t matrix;
   };
-  // Pixels from the top left a run's triangles may touch: left, top, right, bottom.
-  using Area = std::array<float, 4>;
   struct Run {
-    GLuint texture = 0;
-    GLint box[4] = {};  // scissor box, from the bottom left
-    Area area{};
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;  // into `vertices`
+    GLuint texture;
+    std::uint32_t first, count;
+    GLint box[4];                   // scissor box, from the bottom left
+    std::uint32_t lowest, highest;  // the vertices it uses
   };
   void Add(const ImDrawList& list, const float* toClip, bool scissor);
-  Area CommandArea(const ImDrawList& list, unsigned first, unsigned last, const float* toClip,
-                   bool scissor) const;
-  Run& RunFor(GLuint texture, const GLint box[4], const Area& area);
   void Flush();
 
   ImGuiContext* context_ = nullptr;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, ubo_ = 0, fontTexture_ = 0;
   GLint uTex_ = -1;
   int width_ = 0, height_ = 0;
-  int draws_ = 0;
   ImDrawList* screen_ = nullptr;
   ImDrawList* world_ = nullptr;
   // The batch being gathered: world lists are depth-tested and not clipped, the screen's
   // are drawn over everything within their scissor boxes.
   bool batchScissor_ = false;
-  std::vector<float> matrices_;
-  std::vector<Run> runs_;  // the first `runCount_` are this batch's; the rest keep their buffers
-  std::size_t runCount_ = 0;
-  std::vector<Vertex> vertices_;  // every run's, one after another, for the upload
+  std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::vector<float> matrices_;
+  std::vector<Run> runs_;
   struct Baked {
     float size;
     bool bold;
