@@ -217,9 +217,8 @@ void MeshPass::Build(const std::vector<Placed>& list) {
     // Only vertices of triangles the GL would draw go to it: index in this frame's vertices
     // of each of the mesh's, once placed.
     remap_.assign(mesh.vertices.size(), kNotPlaced);
-    auto place = [&](std::uint32_t i) {
+    auto placeNew = [&](std::uint32_t i) {
       std::uint32_t& at = remap_[i];
-      if (at != kNotPlaced) return at;
       const PrimitiveMesh::Vertex& v = mesh.vertices[i];
       const Vector3 a = v.position, n = v.normal;
       Vertex out;
@@ -242,6 +241,11 @@ void MeshPass::Build(const std::vector<Placed>& list) {
       at = static_cast<std::uint32_t>(vertices_.size());
       vertices_.push_back(out);
       return at;
+    };
+    // Most corners are shared with a triangle already taken: placed once, looked up after.
+    auto place = [&](std::uint32_t i) {
+      const std::uint32_t at = remap_[i];
+      return at != kNotPlaced ? at : placeNew(i);
     };
     const std::size_t before = indices_.size();
     if (cullBackFaces_ && p.withinSides) {
@@ -359,7 +363,8 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
   // Renderers, their objects and transforms lie all over memory, and each is needed only to
   // find the next: fetched one after another, the waits add up to most of this loop. Their
   // transforms are looked up first, in a loop short enough for the processor to wait for
-  // several at once, and each transform is asked for a few renderers ahead of its use.
+  // several at once, and each transform, its renderer and its parent are asked for a few
+  // renderers ahead of their use.
   transforms_.resize(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     const GameObject* go = all[i]->gameObject();
@@ -374,7 +379,12 @@ void MeshPass::DrawRenderers(const Matrix4x4& view, const Matrix4x4& projection,
     if (i + kAhead < all.size() && transforms_[i + kAhead]) {
       const char* ahead = reinterpret_cast<const char*>(transforms_[i + kAhead]);
       for (std::size_t at = 0; at < sizeof(Transform); at += 64) __builtin_prefetch(ahead + at);
+      const char* renderer = reinterpret_cast<const char*>(all[i + kAhead]);
+      for (std::size_t at = 0; at < sizeof(MeshRenderer); at += 64) __builtin_prefetch(renderer + at);
     }
+    // A transform asked for earlier has arrived by now: its parent can be asked for.
+    if (i + kAhead / 2 < all.size() && transforms_[i + kAhead / 2])
+      if (const Transform* parent = transforms_[i + kAhead / 2]->parent()) __builtin_prefetch(parent);
     const MeshRenderer* r = all[i];
     // A renderer's own transform is rarely another's parent: only parents are remembered.
     const Transform* t = transforms_[i];
