@@ -51,20 +51,13 @@ ImVec2 At(const ImVec2 c[4], float u, float v) {
 // rounding would put outside.
 bool MayShow(const ImDrawList& list, const Matrix4x4& toClip) {
   if (list.VtxBuffer.empty()) return false;
-  ImVec2 mn = list.VtxBuffer[0].pos, mx = mn;
-  for (const ImDrawVert& v : list.VtxBuffer) {
-    mn = {std::min(mn.x, v.pos.x), std::min(mn.y, v.pos.y)};
-    mx = {std::max(mx.x, v.pos.x), std::max(mx.y, v.pos.y)};
-  }
-  const ImVec2 corners[4] = {mn, {mn.x, mx.y}, mx, {mx.x, mn.y}};
-  float clip[4][4];
-  for (int i = 0; i < 4; ++i)
-    for (int row = 0; row < 4; ++row)
-      clip[i][row] = toClip(row, 0) * corners[i].x + toClip(row, 1) * corners[i].y + toClip(row, 3);
-  for (int axis = 0; axis < 3; ++axis)
+  ImVec2 mn, mx;
+  UiRenderer::VertexBounds(list, 0, static_cast<unsigned>(list.VtxBuffer.Size - 1), mn, mx);
+  const UiRenderer::ClipCorners clip = UiRenderer::CornersInClip(mn, mx, toClip.m.data());
+  for (std::size_t axis = 0; axis < 3; ++axis)
     for (float side : {1.0f, -1.0f}) {
       bool allOutside = true;
-      for (int i = 0; i < 4 && allOutside; ++i) {
+      for (std::size_t i = 0; i < 4 && allOutside; ++i) {
         float w = clip[i][3], c = clip[i][axis];
         allOutside = w + side * c < -1e-4f * (std::abs(w) + std::abs(c));
       }

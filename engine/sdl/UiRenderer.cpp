@@ -208,14 +208,29 @@ void UiRenderer::Add(const ImDrawList& list, const float* toClip, bool scissor) 
   }
 }
 
-UiRenderer::Area UiRenderer::CommandArea(const ImDrawList& list, unsigned first, unsigned last,
-                                         const float* toClip, bool scissor) const {
-  ImVec2 mn = list.VtxBuffer[static_cast<int>(first)].pos, mx = mn;
+void UiRenderer::VertexBounds(const ImDrawList& list, unsigned first, unsigned last, ImVec2& mn, ImVec2& mx) {
+  mn = list.VtxBuffer[static_cast<int>(first)].pos;
+  mx = mn;
   for (unsigned v = first; v <= last; ++v) {
     const ImVec2 p = list.VtxBuffer[static_cast<int>(v)].pos;
     mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
     mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
   }
+}
+
+UiRenderer::ClipCorners UiRenderer::CornersInClip(ImVec2 mn, ImVec2 mx, const float* toClip) {
+  ClipCorners clip;
+  const ImVec2 corners[4] = {mn, ImVec2(mn.x, mx.y), mx, ImVec2(mx.x, mn.y)};
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t row = 0; row < 4; ++row)
+      clip[i][row] = toClip[row] * corners[i].x + toClip[4 + row] * corners[i].y + toClip[12 + row];
+  return clip;
+}
+
+UiRenderer::Area UiRenderer::CommandArea(const ImDrawList& list, unsigned first, unsigned last,
+                                         const float* toClip, bool scissor) const {
+  ImVec2 mn, mx;
+  VertexBounds(list, first, last, mn, mx);
   // Screen lists are in pixels already; a pixel's margin covers any rounding in the GL.
   if (scissor) return {mn.x - 1.0f, mn.y - 1.0f, mx.x + 1.0f, mx.y + 1.0f};
   // A world list's points lie in its plane, inside the rectangle round them, whose corners
@@ -223,10 +238,8 @@ UiRenderer::Area UiRenderer::CommandArea(const ImDrawList& list, unsigned first,
   constexpr float kAll = 1e30f;
   Area area{kAll, kAll, -kAll, -kAll};
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  for (ImVec2 c : {mn, ImVec2(mn.x, mx.y), mx, ImVec2(mx.x, mn.y)}) {
-    const float cx = toClip[0] * c.x + toClip[4] * c.y + toClip[12];
-    const float cy = toClip[1] * c.x + toClip[5] * c.y + toClip[13];
-    const float cw = toClip[3] * c.x + toClip[7] * c.y + toClip[15];
+  for (const auto& c : CornersInClip(mn, mx, toClip)) {
+    const float cx = c[0], cy = c[1], cw = c[3];
     if (!(cw > 1e-6f)) return {-kAll, -kAll, kAll, kAll};
     const float x = (cx / cw * 0.5f + 0.5f) * w, y = (0.5f - cy / cw * 0.5f) * h;
     area = {std::min(area[0], x), std::min(area[1], y), std::max(area[2], x), std::max(area[3], y)};

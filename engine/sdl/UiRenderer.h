@@ -45,6 +45,13 @@ class UiRenderer {
   // The draws the frame's lists took so far.
   int draws() const { return draws_; }
 
+  // The rectangle round a list's vertices `first` to `last`, in the list's coordinates.
+  static void VertexBounds(const ImDrawList& list, unsigned first, unsigned last, ImVec2& mn, ImVec2& mx);
+  // That rectangle's corners (min, then round to max and back) in clip space, as x, y, z and
+  // w, where `toClip` (column-major) takes the list's plane.
+  using ClipCorners = std::array<std::array<float, 4>, 4>;
+  static ClipCorners CornersInClip(ImVec2 mn, ImVec2 mx, const float* toClip);
+
   // The font closest to a pixel size (text is scaled from it), regular or bold.
   ImFont* FontFor(float pixelSize, bool bold = false) const;
   static ImTextureID TextureId(GLuint texture) {
