@@ -277,14 +277,10 @@ int ShopPlay::CloseOpenWindows() {
     if (!exit || !TapElement(exit->gameObject())) return;
     if (StandUntil(gone, BasePopup::kSlideSeconds + 1.0f)) ++closed;
   };
-  for (BasePopup* popup : std::initializer_list<BasePopup*>{ConstructorPopup::Instance.get(),
-                                                            UpgradeStatsPopup::Instance.get()}) {
-    if (!PopupOpen(popup)) continue;
-    engine::Button* exit = nullptr;
-    if (auto* chooser = dynamic_cast<ConstructorPopup*>(popup)) exit = chooser->_exitButton.get();
-    if (auto* upgrades = dynamic_cast<UpgradeStatsPopup*>(popup)) exit = upgrades->_exitButton.get();
-    close(exit, [popup] { return PopupAway(popup); });
-  }
+  if (ConstructorPopup* chooser = ConstructorPopup::Instance.get(); PopupOpen(chooser))
+    close(chooser->_exitButton.get(), [chooser] { return PopupAway(chooser); });
+  if (UpgradeStatsPopup* upgrades = UpgradeStatsPopup::Instance.get(); PopupOpen(upgrades))
+    close(upgrades->_exitButton.get(), [upgrades] { return PopupAway(upgrades); });
   Boosters* boosters = Boosters::Instance.get();
   OfferWindow* offer = boosters ? boosters->_offerWindow.get() : nullptr;
   if (offer && offer->isShowing) close(offer->_exitButton.get(), [offer] { return !offer->isShowing; });
